@@ -1,0 +1,32 @@
+// The display log: the memo's text seen as CR LF lines of bytes. Appends
+// follow the classic memo rule (a line after a partial last line starts
+// with CR LF and gets none of its own); trace lines pass only while the
+// trace flag is exactly 1; replacing normalises breaks and stops at NUL.
+#pragma once
+
+#include "textsurface.h"
+
+#include <QByteArray>
+#include <QString>
+
+class DisplayLog
+{
+public:
+    // The memo's capacity in UTF-16 code units, CR LF counting as two.
+    static constexpr qsizetype kDefaultCapacity = qsizetype(128) * 1024 * 1024;
+
+    DisplayLog(TextSurface &surface, const int &traceflag, qsizetype capacity = kDefaultCapacity);
+
+    void mylog(const QString &line);  // only while traceflag == 1
+    void mylog2(const QString &line); // always
+    void clear();
+    QByteArray wholeText() const;
+    // Fails with "Text exceeds memo capacity" and leaves the log unchanged
+    // when the text does not fit.
+    void replace(const QByteArray &bytes);
+
+private:
+    TextSurface &surface_;
+    const int &traceflag_;
+    qsizetype capacity_;
+};
