@@ -1,0 +1,84 @@
+#include "linebreaks.h"
+
+namespace {
+
+constexpr char kCr = '\r';
+constexpr char kLf = '\n';
+constexpr char kNul = '\0';
+
+// Calls onLine(begin, length) for each line of the content before the first
+// NUL. A break is CR LF, a lone CR or a lone LF; a break at the very end
+// starts no further line. Returns whether the content ended with a break.
+template <typename OnLine>
+bool forEachLine(const QByteArray &bytes, OnLine onLine)
+{
+    const char *data = bytes.constData();
+    const qsizetype nul = bytes.indexOf(kNul);
+    const qsizetype size = nul < 0 ? bytes.size() : nul;
+    qsizetype lineStart = 0;
+    qsizetype i = 0;
+    while (i < size) {
+        const char c = data[i];
+        if (c != kCr && c != kLf) {
+            ++i;
+            continue;
+        }
+        onLine(data + lineStart, i - lineStart);
+        i += (c == kCr && i + 1 < size && data[i + 1] == kLf) ? 2 : 1;
+        lineStart = i;
+    }
+    if (lineStart < size)
+        onLine(data + lineStart, size - lineStart);
+    return lineStart == size && size > 0;
+}
+
+} // namespace
+
+namespace linebreaks {
+
+QByteArray cutAtNul(const QByteArray &bytes)
+{
+    const qsizetype nul = bytes.indexOf(kNul);
+    return nul < 0 ? bytes : bytes.left(nul);
+}
+
+QByteArrayList splitLines(const QByteArray &bytes)
+{
+    QByteArrayList lines;
+    forEachLine(bytes, [&lines](const char *begin, qsizetype length) {
+        lines.append(QByteArray(begin, length));
+    });
+    return lines;
+}
+
+QByteArray normaliseBreaks(const QByteArray &bytes)
+{
+    QByteArray out;
+    out.reserve(bytes.size() + bytes.size() / 32 + 2);
+    bool first = true;
+    const bool endsWithBreak = forEachLine(bytes, [&](const char *begin, qsizetype length) {
+        if (!first)
+            out.append("\r\n", 2);
+        out.append(begin, length);
+        first = false;
+    });
+    if (endsWithBreak)
+        out.append("\r\n", 2);
+    return out;
+}
+
+QByteArray joinLines(const QByteArrayList &lines)
+{
+    qsizetype total = 0;
+    for (const QByteArray &line : lines)
+        total += line.size() + 2;
+    QByteArray out;
+    out.reserve(total);
+    for (const QByteArray &line : lines) {
+        out.append(line);
+        out.append("\r\n", 2);
+    }
+    return out;
+}
+
+} // namespace linebreaks
