@@ -53,7 +53,7 @@ public:
     std::int32_t mode = 0;
 
 private:
-    void layGrid();
+    void layGrid(Extended ratio);
     int findInterval(DisplayLog &log) const;
     double buypoint_ = 0;
     double sellpoint_ = 0;

@@ -1,0 +1,118 @@
+#include "bandanalysis.h"
+
+#include "datetext.h"
+#include "numberreading.h"
+#include "numbertext.h"
+#include "rounddec.h"
+
+#include <QStringList>
+
+using namespace fpenv;
+
+namespace {
+
+const Extended kLowerRatioBound = 0.02L; // the gap must exceed 2% of the close
+const Extended kUpperRatioBound = 0.04L; // from 4% on the wide-gap mode
+constexpr int kDecimals = 2;
+const Extended kPercent = 100;
+constexpr int kFirstInterval = 1;
+constexpr int kLastInterval = 5; // grid[6] is never compared
+
+const QChar kFieldSeparator = u'\t';
+
+Extended larger(Extended a, Extended b)
+{
+    return a > b ? a : b;
+}
+
+Extended smaller(Extended a, Extended b)
+{
+    return a < b ? a : b;
+}
+
+} // namespace
+
+Verdict BandAnalysis::decide(const AnalysisInput &input, DisplayLog &log, AnalysisLabels &labels)
+{
+    try {
+        ma5 = readNumber(input.ma5Text);
+        ma60 = readNumber(input.ma60Text);
+        lastclose = readNumber(input.closeText);
+        gap = sub(ma5, ma60);
+        const Extended ratio = div(gap, lastclose);
+        if (!(ratio > kLowerRatioBound)) {
+            mode = 0;
+            return Verdict::NotWorth;
+        }
+        layGrid(ratio);
+        for (int i = 0; i < kGridLevels; ++i)
+            log.mylog(QStringLiteral("mmsss") + integerText(i) + u':' + numberText(grid[i]));
+        const int interval = findInterval(log);
+        if (interval == 0) {
+            mode = 0;
+            return Verdict::NotWorth;
+        }
+        selllevel = add(lastclose, gap);
+        log.mylog(QStringLiteral("抛:") + numberText(selllevel));
+        buylevel = sub(lastclose, subgap);
+        log.mylog(QStringLiteral("买:") + numberText(buylevel));
+        buypoint_ = rounddec(kDecimals, toDouble(larger(grid[interval - 1], buylevel)));
+        sellpoint_ = rounddec(kDecimals, toDouble(smaller(grid[interval], selllevel)));
+        labels.buyPoint = numberText(buypoint_);
+        labels.sellPoint = numberText(sellpoint_);
+        return Verdict::Predicted;
+    } catch (const std::exception &) {
+        // Whatever went wrong before the points exist, the trader only
+        // needs to know the trade is not worth doing.
+        mode = 0;
+        return Verdict::NotWorth;
+    }
+}
+
+void BandAnalysis::layGrid(Extended ratio)
+{
+    const Extended d = sub(ma5, ma60);
+    if (!(ratio < kUpperRatioBound)) {
+        gap = div(d, 2);
+        subgap = div(d, 4);
+        grid[0] = sub(ma60, gap);
+        grid[1] = ma60;
+        for (int j = 2; j < kGridLevels; ++j)
+            grid[j] = add(grid[j - 1], gap);
+        mode = 1;
+    } else {
+        gap = d;
+        subgap = div(d, 2);
+        grid[2] = ma60;
+        grid[1] = sub(ma60, subgap);
+        grid[0] = sub(grid[1], subgap);
+        for (int j = 3; j < kGridLevels; ++j)
+            grid[j] = add(grid[j - 1], subgap);
+        mode = 2;
+    }
+}
+
+int BandAnalysis::findInterval(DisplayLog &log) const
+{
+    for (int j = kFirstInterval; j <= kLastInterval; ++j) {
+        if (!(lastclose > grid[j])) {
+            log.mylog(QStringLiteral("区间:") + numberText(Extended(j)));
+            return j;
+        }
+    }
+    return 0;
+}
+
+void BandAnalysis::predict(const AnalysisInput &input, const AnalysisLabels &labels, DisplayLog &log)
+{
+    const Extended buy = buypoint_;
+    const Extended sell = sellpoint_;
+    const double amplitude = rounddec(kDecimals, toDouble(mul(div(sub(sell, buy), buy), kPercent)));
+    QStringList fields;
+    fields << QStringLiteral("预测") << dateText() << QStringLiteral("模式:") + integerText(mode)
+           << input.stockCode << QStringLiteral("买点") << labels.buyPoint << QStringLiteral("卖点")
+           << labels.sellPoint << QStringLiteral("震幅") << numberText(amplitude) << QStringLiteral("差价");
+    const double pricediff = rounddec(kDecimals, toDouble(sub(sell, buy)));
+    fields << numberText(pricediff);
+    log.mylog2(fields.join(kFieldSeparator));
+}

@@ -1,0 +1,13 @@
+// The application object. Qt does not let exceptions cross its event loop,
+// so every error that leaves an event handler is caught here, in one place,
+// and shown in the error box; the program then carries on.
+#pragma once
+
+#include <QApplication>
+
+class Application : public QApplication
+{
+public:
+    Application(int &argc, char **argv);
+    bool notify(QObject *receiver, QEvent *event) override;
+};
