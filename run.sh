@@ -4,6 +4,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)"
-echo "Built. The window comes next; for now the build and the tests (./test.sh) are what there is."
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)" --target Project1
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "No display to show the window on; to run it on a virtual screen: xvfb-run -a ./run.sh" >&2
+    exit 1
+fi
+exec build/app/Project1

@@ -9,9 +9,14 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang clang-tidy libclang-rt-14-dev
     xvfb xauth xdotool x11-utils imagemagick
-    fonts-wqy-microhei fontconfig
+    fontconfig
     dpkg-dev file
 )
+
+# A font with Chinese glyphs, unless the machine has one already.
+if ! command -v fc-list >/dev/null || [ -z "$(fc-list :lang=zh 2>/dev/null)" ]; then
+    packages+=(fonts-wqy-microhei)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
