@@ -42,6 +42,11 @@ struct LayoutRow
     QByteArray after;
 };
 
+void PrintTo(const LayoutRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
 class SaveLayout : public HistoryFileBytes, public ::testing::WithParamInterface<LayoutRow>
 {
 };
@@ -195,6 +200,11 @@ struct MessageRow
     bool clearing; // clear history rather than view it
     const char *message;
 };
+
+void PrintTo(const MessageRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
 
 class FailureMessage : public HistoryDir, public ::testing::WithParamInterface<MessageRow>
 {

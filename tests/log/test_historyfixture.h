@@ -13,6 +13,16 @@
 
 #include <sys/stat.h>
 
+// Readable failure output: bytes escaped, text as UTF-8.
+inline void PrintTo(const QByteArray &bytes, std::ostream *os)
+{
+    *os << ::testing::PrintToString(bytes.toStdString());
+}
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << ::testing::PrintToString(text.toStdString());
+}
+
 // Bytes of a literal, embedded NULs included.
 template <std::size_t N>
 QByteArray raw(const char (&text)[N])
