@@ -110,6 +110,7 @@ private:
         case u'g':
             return eraOf(m_date, m_settings.calendarType).name;
         case u'e':
+            // ee and longer keep a leading zero, as yy does.
             return number(eraOf(m_date, m_settings.calendarType).year, count == 1 ? 1 : 2);
         case u'/':
             return QString(count, m_settings.dateSeparator);

@@ -127,8 +127,8 @@ private:
 };
 
 // Qt has no date separator setting: take the first character of the short
-// format that is neither a field, quoted text, blank nor an invisible
-// direction mark.
+// format that is neither a letter, quoted text, a blank nor an invisible
+// format mark (Arabic formats put a direction mark before each slash).
 QChar dateSeparatorOf(const QString &shortFormat, QChar fallback)
 {
     bool quoted = false;
