@@ -7,7 +7,11 @@
 
 #include <QStringList>
 
-using namespace fpenv;
+using fpenv::add;
+using fpenv::div;
+using fpenv::mul;
+using fpenv::sub;
+using fpenv::toDouble;
 
 namespace {
 
@@ -15,6 +19,8 @@ const Extended kLowerRatioBound = 0.02L; // the gap must exceed 2% of the close
 const Extended kUpperRatioBound = 0.04L; // from 4% on the wide-gap mode
 constexpr int kDecimals = 2;
 const Extended kPercent = 100;
+const Extended kHalf = 2;    // mode steps: d / 2
+const Extended kQuarter = 4; // wide-mode buy offset: d / 4
 constexpr int kFirstInterval = 1;
 constexpr int kLastInterval = 5; // grid[6] is never compared
 
@@ -73,8 +79,8 @@ void BandAnalysis::layGrid(Extended ratio)
 {
     const Extended d = sub(ma5, ma60);
     if (!(ratio < kUpperRatioBound)) {
-        gap = div(d, 2);
-        subgap = div(d, 4);
+        gap = div(d, kHalf);
+        subgap = div(d, kQuarter);
         grid[0] = sub(ma60, gap);
         grid[1] = ma60;
         for (int j = 2; j < kGridLevels; ++j)
@@ -82,7 +88,7 @@ void BandAnalysis::layGrid(Extended ratio)
         mode = 1;
     } else {
         gap = d;
-        subgap = div(d, 2);
+        subgap = div(d, kHalf);
         grid[2] = ma60;
         grid[1] = sub(ma60, subgap);
         grid[0] = sub(grid[1], subgap);

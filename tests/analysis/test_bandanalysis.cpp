@@ -12,7 +12,7 @@ namespace {
 const QString kStockCode = QStringLiteral("600006");
 
 // One run of the command on a fresh display log with tracing on.
-struct Run
+struct AnalysisRun
 {
     StringSurface surface;
     int traceflag = 1;
@@ -88,7 +88,7 @@ class PredictedRuns : public BandAnalysisTest, public ::testing::WithParamInterf
 TEST_P(PredictedRuns, WriteTracePointsAndPredictionLine)
 {
     const PredictedCase &c = GetParam();
-    Run run;
+    AnalysisRun run;
     ASSERT_EQ(run.decide(c.ma5, c.ma60, c.close), Verdict::Predicted);
     EXPECT_EQ(run.analysis.mode, c.mode);
     EXPECT_EQ(run.labels.buyPoint, c.buyPoint);
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(BandAnalysis, PredictedRuns, ::testing::ValuesIn(kPredi
 
 TEST_F(BandAnalysisTest, WorkedExampleFieldsHoldExactValues)
 {
-    Run run;
+    AnalysisRun run;
     ASSERT_EQ(run.decide("20", "18", "20.9"), Verdict::Predicted);
     EXPECT_EQ(run.analysis.ma5, 20.0L);
     EXPECT_EQ(run.analysis.ma60, 18.0L);
@@ -156,7 +156,7 @@ class NotWorthRuns : public BandAnalysisTest, public ::testing::WithParamInterfa
 TEST_P(NotWorthRuns, EndWithModeZeroAndNoPredictionLine)
 {
     const NotWorthCase &c = GetParam();
-    Run run;
+    AnalysisRun run;
     run.labels = {QStringLiteral("1.5"), QStringLiteral("2.5")};
     EXPECT_EQ(run.decide(c.ma5, c.ma60, c.close), Verdict::NotWorth);
     EXPECT_EQ(run.analysis.mode, 0);
@@ -164,10 +164,12 @@ TEST_P(NotWorthRuns, EndWithModeZeroAndNoPredictionLine)
     EXPECT_EQ(run.labels.sellPoint, "2.5");
     const QStringList lines = run.lines();
     EXPECT_GE(lines.size(), c.gridTraceLines);
-    for (const QString &line : lines)
+    for (const QString &line : lines) {
         EXPECT_FALSE(line.startsWith(QStringLiteral("预测"))) << line.toStdString();
-    if (c.gridTraceLines == 0)
+    }
+    if (c.gridTraceLines == 0) {
         EXPECT_TRUE(lines.isEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BandAnalysis, NotWorthRuns, ::testing::ValuesIn(kNotWorthCases), [](const auto &info) {
@@ -180,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(BandAnalysis, NotWorthRuns, ::testing::ValuesIn(kNotWor
 
 TEST_F(BandAnalysisTest, BuyPointOfZeroFailsAfterTheLabelsWithDivisionByZero)
 {
-    Run run;
+    AnalysisRun run;
     ASSERT_EQ(run.decide("0.01", "0", "0.001"), Verdict::Predicted);
     EXPECT_EQ(run.analysis.mode, 1);
     EXPECT_EQ(run.labels.buyPoint, "0");
@@ -200,7 +202,7 @@ TEST_F(BandAnalysisTest, BuyPointOfZeroFailsAfterTheLabelsWithDivisionByZero)
 
 TEST_F(BandAnalysisTest, TracingOffWritesOnlyThePredictionLine)
 {
-    Run run;
+    AnalysisRun run;
     run.traceflag = 0;
     ASSERT_EQ(run.decide("20", "18", "20.9"), Verdict::Predicted);
     run.predict();
@@ -214,7 +216,7 @@ TEST_F(BandAnalysisTest, CommaLocaleReadsAndWritesWithComma)
     FormatSettings settings = FormatSettings::defaults();
     settings.decimalSeparator = u',';
     localesettings::setCurrent(settings);
-    Run run;
+    AnalysisRun run;
     ASSERT_EQ(run.decide("20", "18", "20,9"), Verdict::Predicted);
     EXPECT_EQ(run.labels.buyPoint, "20,4");
     EXPECT_EQ(run.labels.sellPoint, "21");

@@ -41,7 +41,7 @@ TEST(ApplicationTitle, IsTheProgramNameBeforeItsFirstDot)
     const TextCase cases[] = {
         {"plain", "/usr/bin/Project1", "Project1"},
         {"upper case with extension", "C:/APPS/PROJECT1.EXE", "Project1"},
-        {"several dots", "/opt/tool.v2.bin", "Tool"},
+        {"several dots", "/opt/TOOL.V2.BIN", "Tool"},
         {"first letter kept lower", "/x/project1", "project1"},
     };
     for (const TextCase &c : cases)
