@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -22,6 +23,7 @@ private:
         box.setTextFormat(Qt::PlainText);
         box.setWindowModality(Qt::ApplicationModal);
         QPushButton *ok = box.addButton(QMessageBox::Ok);
+        ok->setIcon(QIcon()); // a plain "OK", whatever the desktop style adds
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);
         box.exec();

@@ -45,6 +45,14 @@ view_history() { click 248 169; }
 clear_history() { click 360 169; }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# The message box: the visible window of ours titled with the program's name.
+message_box() {
+    local id
+    for id in $(xdotool search --pid "$pid" --onlyvisible "" 2>/dev/null); do
+        [ "$(xdotool getwindowname "$id")" = "Project1" ] && { echo "$id"; return; }
+    done
+    true
+}
 
 clear_history
 [ -f log.txt ] && [ ! -s log.txt ] || fail "clearing the history should leave an empty log.txt"
@@ -55,12 +63,13 @@ save
 # A not-worth input: the message box appears; Enter closes it.
 analyse 51 50 50
 sleep 0.5
-dialogs=$(xdotool search --pid "$pid" --onlyvisible --name "^Project1$" 2>/dev/null | wc -l)
-[ "$dialogs" -ge 1 ] || fail "the not-worth message box did not appear"
+dialog=$(message_box)
+[ -n "$dialog" ] || fail "the not-worth message box did not appear"
+# No window manager runs on the virtual screen: give the box the focus.
+xdotool windowfocus --sync "$dialog"
 xdotool key Return
 sleep 0.5
-dialogs=$(xdotool search --pid "$pid" --onlyvisible --name "^Project1$" 2>/dev/null | wc -l)
-[ "$dialogs" -eq 0 ] || fail "Enter did not close the message box"
+[ -z "$(message_box)" ] || fail "Enter did not close the message box"
 save
 
 today=$(date +%-m/%-d/%y)
