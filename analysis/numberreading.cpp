@@ -14,13 +14,35 @@ namespace {
 constexpr int kExponentStop = 500;
 // Below 10^-5120 scaling gives zero, so a longer fraction changes nothing.
 constexpr std::int64_t kPowerFloor = -5120;
+// Up to 19 digits the mantissa stays below 10^19; times at most 10^4912 it
+// stays below the largest extended real, so nothing can overflow.
+constexpr std::int64_t kSafeDigits = 19;
+constexpr std::int64_t kSafePower = 4912;
 
-// A cursor over the text that knows the one-character classes the form uses.
+// What the text spells, found before any arithmetic is done.
+struct Form
+{
+    bool negative = false;
+    QString::const_iterator whole;
+    std::int64_t wholeDigits = 0;
+    QString::const_iterator fraction;
+    std::int64_t fractionDigits = 0;
+    int exponent = 0;
+
+    std::int64_t power() const { return std::max(exponent - fractionDigits, kPowerFloor); }
+    bool mayOverflow() const
+    {
+        return wholeDigits + fractionDigits > kSafeDigits || power() > kSafePower;
+    }
+};
+
+// A cursor over the text that knows the one-character classes of the form.
 class Cursor
 {
 public:
     explicit Cursor(const QString &text) : it_(text.cbegin()), end_(text.cend()) {}
 
+    QString::const_iterator position() const { return it_; }
     bool atEnd() const { return it_ == end_; }
     bool take(char16_t c)
     {
@@ -38,6 +60,13 @@ public:
         return d <= 9 ? static_cast<int>(d) : -1;
     }
     void next() { ++it_; }
+    std::int64_t skipDigits()
+    {
+        const auto start = it_;
+        while (digit() >= 0)
+            ++it_;
+        return it_ - start;
+    }
     void skipBlanks()
     {
         while (take(u' ')) {
@@ -48,33 +77,6 @@ private:
     QString::const_iterator it_;
     QString::const_iterator end_;
 };
-
-struct Mantissa
-{
-    Extended value = 0;
-    std::int64_t fractionDigits = 0;
-};
-
-// Reads the digits of one run into the running value; returns their count.
-std::int64_t takeDigits(Cursor &cursor, Extended &value)
-{
-    std::int64_t count = 0;
-    for (int d = cursor.digit(); d >= 0; d = cursor.digit()) {
-        value = value * 10 + d;
-        cursor.next();
-        ++count;
-    }
-    return count;
-}
-
-bool readMantissa(Cursor &cursor, char16_t separator, Mantissa &mantissa)
-{
-    const std::int64_t whole = takeDigits(cursor, mantissa.value);
-    if (!cursor.take(separator))
-        return whole > 0;
-    mantissa.fractionDigits = takeDigits(cursor, mantissa.value);
-    return true;
-}
 
 // Without an exponent mark, or without digits after it, the exponent is 0.
 int readExponent(Cursor &cursor)
@@ -92,28 +94,56 @@ int readExponent(Cursor &cursor)
     return negative ? -exponent : exponent;
 }
 
-// The whole reading; false when the text does not read or overflows.
-bool readInto(const QString &text, char16_t separator, Extended &result)
+// The whole text must be blanks, sign, mantissa, exponent, blanks.
+bool readForm(const QString &text, char16_t separator, Form &form)
 {
     Cursor cursor(text);
     cursor.skipBlanks();
-    const bool negative = cursor.take(u'-');
-    if (!negative)
+    form.negative = cursor.take(u'-');
+    if (!form.negative)
         cursor.take(u'+');
-    Mantissa mantissa;
-    if (!readMantissa(cursor, separator, mantissa))
+    form.whole = cursor.position();
+    form.wholeDigits = cursor.skipDigits();
+    const bool hasSeparator = cursor.take(separator);
+    if (!hasSeparator && form.wholeDigits == 0)
         return false;
-    const int exponent = readExponent(cursor);
+    form.fraction = cursor.position();
+    form.fractionDigits = cursor.skipDigits();
+    form.exponent = readExponent(cursor);
     cursor.skipBlanks();
-    if (!cursor.atEnd() || std::isinf(mantissa.value))
-        return false;
+    return cursor.atEnd();
+}
 
-    const std::int64_t power = std::max(exponent - mantissa.fractionDigits, kPowerFloor);
-    const Extended scaled = tens::scale(mantissa.value, static_cast<int>(power));
-    if (std::isinf(scaled))
+// N := N * 10 + digit, each step rounded to an extended real.
+void accumulate(QString::const_iterator digit, std::int64_t count, Extended &n)
+{
+    for (; count > 0; --count, ++digit)
+        n = n * 10 + (digit->unicode() - u'0');
+}
+
+// False when the mantissa or the scaled value leaves the range.
+bool evaluate(const Form &form, Extended &value)
+{
+    Extended n = 0;
+    accumulate(form.whole, form.wholeDigits, n);
+    accumulate(form.fraction, form.fractionDigits, n);
+    const Extended scaled = tens::scale(n, static_cast<int>(form.power()));
+    value = form.negative ? -scaled : scaled;
+    return !std::isinf(n) && !std::isinf(scaled);
+}
+
+bool readInto(const QString &text, char16_t separator, Extended &value)
+{
+    Form form;
+    if (!readForm(text, separator, form))
         return false;
-    result = negative ? -scaled : scaled;
-    return true;
+    // Restoring the flags costs as much as a whole reading, so only texts
+    // that can overflow pay for it; the others raise no fault at all.
+    if (form.mayOverflow()) {
+        fpenv::QuietScope quiet;
+        return evaluate(form, value);
+    }
+    return evaluate(form, value);
 }
 
 } // namespace
@@ -125,16 +155,10 @@ ReadingError::ReadingError(const QString &text)
 
 Extended readNumber(const QString &text, QChar decimalSeparator)
 {
-    Extended result = 0;
-    bool read = false;
-    {
-        // Overflow is judged here, by the result; no flag may survive.
-        fpenv::QuietScope quiet;
-        read = readInto(text, decimalSeparator.unicode(), result);
-    }
-    if (!read)
+    Extended value = 0;
+    if (!readInto(text, decimalSeparator.unicode(), value))
         throw ReadingError(text);
-    return result;
+    return value;
 }
 
 Extended readNumber(const QString &text)

@@ -3,7 +3,8 @@
 #include "platform/localesettings.h"
 #include "pow10.h"
 
-#include <cmath>
+#include <array>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -13,7 +14,7 @@ constexpr int kPlainLowest = -3;
 constexpr int kPlainHighest = 15;
 constexpr std::uint64_t kTenTo15 = 1000000000000000u;
 constexpr std::uint64_t kTenTo14 = kTenTo15 / 10;
-constexpr Extended kTenTo18 = 1e18L;
+constexpr std::int64_t kTenTo18 = 1000000000000000000;
 constexpr int kExponentBias = 16383;
 constexpr int kSpecialExponent = 0x7FFF;
 constexpr std::uint64_t kInfinitySignificand = std::uint64_t(1) << 63;
@@ -38,6 +39,7 @@ struct Layout
 {
     std::uint64_t significand = 0;
     int biasedExponent = 0;
+    bool negative = false;
 };
 
 Layout layoutOf(Extended v)
@@ -48,34 +50,74 @@ Layout layoutOf(Extended v)
     std::memcpy(&l.significand, bytes, sizeof l.significand);
     std::memcpy(&signAndExponent, bytes + sizeof l.significand, sizeof signAndExponent);
     l.biasedExponent = signAndExponent & 0x7FFF;
+    l.negative = (signAndExponent & 0x8000) != 0;
     return l;
+}
+
+// "00" to "99", so that digits come two per division.
+constexpr std::array<char16_t, 200> kDigitPairs = [] {
+    std::array<char16_t, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char16_t>(u'0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char16_t>(u'0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Exactly `count` decimal digits of value, leading zeros included.
+void writeDigits(std::uint32_t value, char16_t *out, int count)
+{
+    for (; count >= 2; value /= 100) {
+        count -= 2;
+        out[count] = kDigitPairs[2 * (value % 100)];
+        out[count + 1] = kDigitPairs[2 * (value % 100) + 1];
+    }
+    if (count == 1)
+        out[0] = static_cast<char16_t>(u'0' + value);
+}
+
+// The 15 digits as two independent halves: shorter chains of divisions.
+void writeDigits(std::uint64_t fifteen, char16_t *out)
+{
+    constexpr std::uint32_t kLowSpan = 100000000;
+    writeDigits(static_cast<std::uint32_t>(fifteen / kLowSpan), out, kDigits - 8);
+    writeDigits(static_cast<std::uint32_t>(fifteen % kLowSpan), out + kDigits - 8, 8);
+}
+
+// To the nearest integer, ties to even, as the FPU rounds; |x| < 2^63.
+// (The library's llrint is a call, and a cast would switch the FPU to
+// truncation and back.)
+std::int64_t roundToInteger(Extended x)
+{
+    std::int64_t result;
+    asm("fistpll %0" : "=m"(result) : "t"(x) : "st");
+    return result;
 }
 
 // An 18-digit integer scaled out of |v| and cut to 15 digits, the 16th
 // rounding half up; the exponent is only an estimate from the binary one.
+// The integers stay below 2.4E18.
 Decimal decimalDigits(Extended v, int binaryExponent)
 {
     Decimal d;
     d.exponent = floorDiv(binaryExponent * 19728, 1 << 16) + 1;
-    Extended s = std::rintl(tens::scale(std::fabs(v), 18 - d.exponent));
-    if (s >= kTenTo18) {
-        s = std::rintl(s / 10);
+    // Rounding is symmetric in the sign, so |v| can be taken at the end;
+    // v itself goes to the scaling as it lies in memory, with no FPU detour.
+    std::int64_t eighteen = std::abs(roundToInteger(tens::scale(v, 18 - d.exponent)));
+    if (eighteen >= kTenTo18) {
+        eighteen = roundToInteger(static_cast<Extended>(eighteen) / 10);
         ++d.exponent;
     }
-    const auto eighteen = static_cast<std::uint64_t>(s);
-    std::uint64_t kept = eighteen / 1000 + (eighteen % 1000 >= 500 ? 1 : 0);
+    const auto all = static_cast<std::uint64_t>(eighteen);
+    std::uint64_t kept = all / 1000 + (all % 1000 >= 500 ? 1 : 0);
     if (kept == kTenTo15) {
         kept = kTenTo14;
         ++d.exponent;
     }
-    int last = kDigits;
-    while (kept % 10 == 0) {
-        kept /= 10;
-        --last;
-    }
-    d.count = last;
-    for (int i = last - 1; i >= 0; --i, kept /= 10)
-        d.digits[i] = static_cast<char16_t>(u'0' + kept % 10);
+    writeDigits(kept, d.digits);
+    d.count = kDigits;
+    while (d.digits[d.count - 1] == u'0')
+        --d.count;
     return d;
 }
 
@@ -143,11 +185,11 @@ void writeScientific(const Decimal &d, char16_t separator, TextBuffer &out)
     out.putUnsigned(static_cast<unsigned>(std::abs(power)));
 }
 
-QString normalText(Extended v, int binaryExponent, char16_t separator)
+QString normalText(Extended v, const Layout &l, char16_t separator)
 {
-    const Decimal d = decimalDigits(v, binaryExponent);
+    const Decimal d = decimalDigits(v, l.biasedExponent - kExponentBias);
     TextBuffer out;
-    if (std::signbit(v))
+    if (l.negative)
         out.put(u'-');
     if (d.exponent >= kPlainLowest && d.exponent <= kPlainHighest)
         writePlain(d, separator, out);
@@ -166,16 +208,16 @@ QString numberText(Extended value, QChar decimalSeparator)
     if (l.biasedExponent == kSpecialExponent) {
         if (l.significand != kInfinitySignificand)
             return QStringLiteral("NAN");
-        return std::signbit(value) ? QStringLiteral("-INF") : QStringLiteral("INF");
+        return l.negative ? QStringLiteral("-INF") : QStringLiteral("INF");
     }
     if (l.biasedExponent == 0)
         return QStringLiteral("0");
     // An unnormal is an invalid operand to the FPU.
     if (!integerBit)
         return QStringLiteral("NAN");
-    // Scaling cannot overflow here, but its inexact results must not leak.
-    fpenv::QuietScope quiet;
-    return normalText(value, l.biasedExponent - kExponentBias, decimalSeparator.unicode());
+    // No guard for the flags: scaling a normal value towards 10^18 stays in
+    // range and divides by no zero, so nothing but inexact can be raised.
+    return normalText(value, l, decimalSeparator.unicode());
 }
 
 QString numberText(Extended value)

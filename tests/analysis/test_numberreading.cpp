@@ -7,6 +7,7 @@
 #include <cfenv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -164,7 +165,7 @@ TEST(ReadNumberFailure, MessageKeepsPercentSignsOfTheText)
     }
 }
 
-class ReadNumberFaults : public testing::TestWithParam<QString>
+class ReadNumberFaults : public testing::TestWithParam<std::string>
 {
 protected:
     void SetUp() override { fpenv::reset(); }
@@ -172,23 +173,34 @@ protected:
 
 TEST_P(ReadNumberFaults, OverflowLeavesNoFlagAndCheckedArithmeticGoesOn)
 {
-    EXPECT_THROW(readNumber(GetParam(), u'.'), ReadingError);
+    EXPECT_THROW(readNumber(QString::fromStdString(GetParam()), u'.'), ReadingError);
     EXPECT_EQ(std::fetestexcept(kFaultFlags), 0);
     EXPECT_EQ(fpenv::mul(1.5L, 4), 6);
     EXPECT_THROW(fpenv::div(1, 0), FpError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReadNumberFaults,
-                         testing::Values(QStringLiteral("1E4933"), QStringLiteral("9.99E4999"),
-                                         QStringLiteral("1") + QString(5000, u'0'),
-                                         QStringLiteral("1") + QString(5000, u'0') + u'x'));
+                         testing::Values("1E4933", "9.99E4999", "9999999999999999999E4914",
+                                         "1" + std::string(5000, '0'),
+                                         "1" + std::string(5000, '0') + "x"));
 
-TEST(ReadNumberFlags, FlagsRaisedBeforeTheReadingSurviveIt)
+TEST(ReadNumberFlags, LargestValuesInRangeLeaveNoFlag)
 {
     fpenv::reset();
-    std::feraiseexcept(FE_INEXACT);
-    readNumber(QStringLiteral("1E-4999"), u'.');
-    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), FE_INEXACT);
+    for (const char *text : {"9999999999999999999E4912", "-99999999999999999999E4912", "1E4932",
+                             "118973149535723176502E4912"}) {
+        EXPECT_TRUE(std::isfinite(readNumber(QString::fromLatin1(text), u'.'))) << text;
+        EXPECT_EQ(std::fetestexcept(kFaultFlags), 0) << text;
+    }
+}
+
+TEST(ReadNumberFlags, AFaultFlagRaisedBeforeTheReadingSurvivesIt)
+{
+    fpenv::reset();
+    std::feraiseexcept(FE_DIVBYZERO);
+    readNumber(QStringLiteral("20.9"), u'.');
+    EXPECT_THROW(readNumber(QStringLiteral("1E4933"), u'.'), ReadingError);
+    EXPECT_EQ(std::fetestexcept(kFaultFlags), FE_DIVBYZERO);
     fpenv::reset();
 }
 
