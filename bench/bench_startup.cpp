@@ -1,7 +1,8 @@
-// Start of the main window (create, show, first paint, close) against a
-// bare QWidget window of the same size, in time and in peak memory. Peak
-// memory is a per-process figure, so each side is measured in a child
-// process of its own before the benchmarks run.
+// Start of the program with its main window (application, create, show,
+// first paint, quit) against the same start with a bare QWidget window of
+// the same size. Each start is a fresh process, so both time and peak
+// memory are what a user's start costs; the child's peak resident memory
+// comes from wait4.
 #include "app/Unit1.h"
 #include "platform/fpenv.h"
 #include "platform/localesettings.h"
@@ -9,19 +10,21 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <functional>
-#include <memory>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+extern char **environ;
 
 namespace {
 
-// Shows the window and spins the event loop until it has been painted.
+const char kChildVariable[] = "PROJECT1_STARTUP_CHILD";
+
 class PaintWatcher : public QObject
 {
 public:
@@ -34,69 +37,71 @@ public:
     }
 };
 
-void showUntilPainted(QWidget &window)
+void showUntilPaintedAndQuit(QWidget &window)
 {
     PaintWatcher watcher;
     window.installEventFilter(&watcher);
     window.show();
     while (!watcher.painted)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    window.removeEventFilter(&watcher);
     window.close();
 }
 
-void startForm()
+int runChild(int argc, char **argv, const std::string &which)
 {
-    TForm1 form;
-    showUntilPainted(form);
+    fpenv::reset();
+    QApplication app(argc, argv);
+    localesettings::reload();
+    if (which == "form") {
+        TForm1 form;
+        showUntilPaintedAndQuit(form);
+    } else {
+        QWidget bare;
+        bare.resize(811, 376);
+        showUntilPaintedAndQuit(bare);
+    }
+    return 0;
 }
 
-void startBare()
+// Starts this program as a child that does one start; returns its peak KiB.
+long startChild(const char *which)
 {
-    QWidget bare;
-    bare.resize(811, 376);
-    showUntilPainted(bare);
+    std::string variable = std::string(kChildVariable) + "=" + which;
+    std::vector<char *> env;
+    for (char **e = environ; *e; ++e)
+        env.push_back(*e);
+    env.push_back(variable.data());
+    env.push_back(nullptr);
+    char self[] = "/proc/self/exe";
+    char *args[] = {self, nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, self, nullptr, nullptr, args, env.data()) != 0)
+        return -1;
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    return usage.ru_maxrss;
+}
+
+void startBenchmark(benchmark::State &state, const char *which)
+{
+    long peak = 0;
+    for (auto _ : state)
+        peak = std::max(peak, startChild(which));
+    state.counters["peak_KiB"] = double(peak);
 }
 
 void BM_StartMainWindow(benchmark::State &state)
 {
-    for (auto _ : state)
-        startForm();
+    startBenchmark(state, "form");
 }
-BENCHMARK(BM_StartMainWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartMainWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_StartBareWindow(benchmark::State &state)
 {
-    for (auto _ : state)
-        startBare();
+    startBenchmark(state, "bare");
 }
-BENCHMARK(BM_StartBareWindow)->Unit(benchmark::kMillisecond);
-
-// Peak resident memory, in KiB, of a fresh process that starts the window once.
-long peakMemoryOfChild(int argc, char **argv, const std::function<void()> &start)
-{
-    int fds[2];
-    if (pipe(fds) != 0)
-        return -1;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        QApplication app(argc, argv);
-        localesettings::reload();
-        start();
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        const long kib = usage.ru_maxrss;
-        (void)!write(fds[1], &kib, sizeof kib);
-        _exit(0);
-    }
-    close(fds[1]);
-    long kib = -1;
-    (void)!read(fds[0], &kib, sizeof kib);
-    close(fds[0]);
-    waitpid(pid, nullptr, 0);
-    return kib;
-}
+BENCHMARK(BM_StartBareWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
@@ -104,14 +109,8 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    fpenv::reset();
-    const long formKib = peakMemoryOfChild(argc, argv, startForm);
-    const long bareKib = peakMemoryOfChild(argc, argv, startBare);
-    std::printf("peak memory: main window %ld KiB, bare window %ld KiB, ratio %.3f\n", formKib, bareKib,
-                double(formKib) / double(bareKib));
-
-    QApplication app(argc, argv);
-    localesettings::reload();
+    if (const char *which = std::getenv(kChildVariable))
+        return runChild(argc, argv, which);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
