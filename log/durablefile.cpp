@@ -71,19 +71,12 @@ int keepOwnerAndMode(const QSaveFile &file, const struct stat &st)
 
 // Qt 6.4's commit() renames even after a failed final flush or sync, so
 // every step is checked here, before the commit.
-int writeAndSync(QSaveFile &file, const QByteArray &bytes)
+int flushAndSync(QSaveFile &file)
 {
     errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError)
+    if (!file.flush() || file.error() != QFileDevice::NoError)
         return errnoOr(EIO);
     return ::fsync(file.handle()) == 0 ? 0 : errno;
-}
-
-// The new file's content, mode and owner, all on disk.
-int fill(QSaveFile &file, const Existing &existing, const QByteArray &bytes)
-{
-    const int error = existing.exists ? keepOwnerAndMode(file, existing.st) : 0;
-    return error != 0 ? error : writeAndSync(file, bytes);
 }
 
 // The rename survives a power cut only once its directory is on disk. The
@@ -98,34 +91,57 @@ void syncDirectory(const QString &filePath)
     ::close(fd);
 }
 
-} // namespace
-
-namespace durablefile {
-
-int replace(const QString &fileName, const QByteArray &bytes)
+// Opens the new content for `fileName`, with the old file's owner and mode.
+int open(QSaveFile &file, QString &target, const QString &fileName)
 {
-    QString target = fileName;
+    target = fileName;
     Existing existing;
     int error = resolveLinks(target);
     if (error == 0)
         error = inspectTarget(target, existing);
     if (error != 0)
         return error;
-
-    QSaveFile file(target);
+    file.setFileName(target);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
         return errnoOr(EIO);
-    error = fill(file, existing, bytes);
-    if (error != 0) {
-        file.cancelWriting(); // the temporary file goes with `file`
-        return error;
+    return existing.exists ? keepOwnerAndMode(file, existing.st) : 0;
+}
+
+} // namespace
+
+namespace durablefile {
+
+// An uncommitted QSaveFile drops its temporary file when it goes.
+Replacement::Replacement(const QString &fileName) : error_(open(file_, target_, fileName)) {}
+
+void Replacement::write(const QByteArray &bytes)
+{
+    errno = 0;
+    if (error_ == 0 && file_.write(bytes) != bytes.size())
+        error_ = errnoOr(EIO);
+}
+
+int Replacement::commit()
+{
+    if (error_ == 0)
+        error_ = flushAndSync(file_);
+    if (error_ != 0) {
+        file_.cancelWriting();
+        return error_;
     }
     errno = 0;
-    if (!file.commit())
-        return errnoOr(EIO);
-    syncDirectory(target);
+    if (!file_.commit())
+        return error_ = errnoOr(EIO);
+    syncDirectory(target_);
     return 0;
+}
+
+int replace(const QString &fileName, const QByteArray &bytes)
+{
+    Replacement replacement(fileName);
+    replacement.write(bytes);
+    return replacement.commit();
 }
 
 } // namespace durablefile

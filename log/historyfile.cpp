@@ -1,16 +1,11 @@
 #include "historyfile.h"
 
 #include "durablefile.h"
+#include "fileinput.h"
 #include "linebreaks.h"
 #include "platform/failure.h"
 
-#include <QFile>
 #include <QFileInfo>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -35,71 +30,29 @@ QString systemReason(int error)
                       .arg(QLatin1String(what), QFileInfo(fileName).absoluteFilePath(), systemReason(error)));
 }
 
-// The file open for reading, closed again when it goes.
-class Input
-{
-public:
-    explicit Input(const QString &fileName)
-        : fd_(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC))
-        , openError_(fd_ < 0 ? errno : inspect())
-    {
-    }
-    ~Input()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Input(const Input &) = delete;
-    Input &operator=(const Input &) = delete;
-
-    int openError() const { return openError_; }
-
-    // Reads to the end, whatever the file's size was when it was opened.
-    int readAll(QByteArray &bytes) const
-    {
-        bytes.resize(sizeHint_ + 1); // room to see the end without growing
-        qsizetype size = 0;
-        for (;;) {
-            if (size == bytes.size())
-                bytes.resize(size * 2);
-            const ssize_t got = ::read(fd_, bytes.data() + size, bytes.size() - size);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0) {
-                bytes.resize(size);
-                return got < 0 ? errno : 0;
-            }
-            size += got;
-        }
-    }
-
-private:
-    // Takes the size for the buffer. A directory opens for reading here;
-    // it counts as not openable, as on systems that refuse the open itself.
-    int inspect()
-    {
-        struct stat st;
-        if (::fstat(fd_, &st) != 0)
-            return errno;
-        sizeHint_ = st.st_size;
-        return S_ISDIR(st.st_mode) ? EISDIR : 0;
-    }
-
-    int fd_;
-    qsizetype sizeHint_ = 0; // set by inspect(), so declared before openError_
-    int openError_;
-};
-
 // The whole file, or a Failure.
 QByteArray readWhole(const QString &fileName)
 {
-    const Input input(fileName);
+    FileInput input(fileName);
     if (const int error = input.openError())
         fail("open", fileName, error);
     QByteArray bytes;
     if (const int error = input.readAll(bytes))
         fail("read", fileName, error);
     return bytes;
+}
+
+// The old lines, normalised, into the new file and the worklist, a piece at
+// a time so that a long history is never held twice. False on a failure.
+bool copyLines(FileInput &input, durablefile::Replacement &output, QByteArrayList &worklist)
+{
+    QByteArray piece;
+    while (output.error() == 0 && input.nextPiece(piece)) {
+        QByteArrayList lines = linebreaks::splitLines(piece);
+        output.write(linebreaks::joinLines(lines));
+        worklist.append(std::move(lines));
+    }
+    return input.readError() == 0 && output.error() == 0;
 }
 
 } // namespace
@@ -110,10 +63,16 @@ void HistoryFile::save(QByteArrayList &worklist, const QByteArray &displayText) 
 {
     try {
         worklist = QByteArrayList();
-        worklist += linebreaks::splitLines(readWhole(fileName_));
-        worklist.append(kSeparator);
-        worklist.append(displayText);
-        durablefile::replace(fileName_, linebreaks::joinLines(worklist));
+        FileInput input(fileName_);
+        if (input.openError() != 0)
+            return;
+        durablefile::Replacement output(fileName_);
+        if (!copyLines(input, output, worklist))
+            return;
+        const QByteArrayList block{kSeparator, displayText};
+        output.write(linebreaks::joinLines(block));
+        worklist.append(block);
+        output.commit();
     } catch (...) {
         // A save never reports; whatever failed, the file is as it was.
     }

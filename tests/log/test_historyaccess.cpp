@@ -158,7 +158,8 @@ TEST_P(UnprivilegedUser, GetsTheSystemsAnswerAndLeavesTheFileAsItWas)
         GTEST_SKIP() << "cannot switch to user " << kNobody << " here";
 
     ASSERT_EQ(outcome.exitCode, 0);
-    EXPECT_EQ(QString::fromUtf8(outcome.text), QString::fromUtf8(row.outcome).replace(QStringLiteral("%1"), absolute(kLog)));
+    const QString expected = QString::fromUtf8(row.outcome).replace(QStringLiteral("%1"), absolute(kLog));
+    EXPECT_EQ(QString::fromUtf8(outcome.text), expected);
     EXPECT_EQ(exists(kLog) ? take(kLog) : kMissing, row.fileAfter);
     if (row.fileAfter != kMissing) {
         EXPECT_EQ(modeOf(kLog), row.layout.fileMode);

@@ -201,7 +201,8 @@ TEST_P(ReadOnlyFile, ClearFailsWithPermissionDenied)
         HistoryFile().clear(worklist);
         ADD_FAILURE() << "no failure";
     } catch (const Failure &failure) {
-        EXPECT_EQ(failure.message(), QStringLiteral("Cannot create file \"%1\". Permission denied").arg(absolute(kLog)));
+        EXPECT_EQ(failure.message(),
+                  QStringLiteral("Cannot create file \"%1\". Permission denied").arg(absolute(kLog)));
     }
     EXPECT_TRUE(worklist.isEmpty());
     expectUntouched();
