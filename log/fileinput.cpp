@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,10 +77,12 @@ bool FileInput::nextPiece(QByteArray &piece)
         cut = pending_.size();
     if (cut == 0)
         return false;
-    QByteArray rest = pending_.mid(cut);
-    piece = std::move(pending_);
-    piece.truncate(cut);
-    pending_ = std::move(rest);
+    // Both buffers keep their memory from piece to piece: fresh memory is
+    // what a long history costs most.
+    piece.resize(cut);
+    std::memcpy(piece.data(), pending_.constData(), size_t(cut));
+    std::memmove(pending_.data(), pending_.constData() + cut, size_t(pending_.size() - cut));
+    pending_.truncate(pending_.size() - cut);
     return true;
 }
 

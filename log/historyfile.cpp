@@ -42,6 +42,16 @@ QByteArray readWhole(const QString &fileName)
     return bytes;
 }
 
+// True when the piece is already its lines each followed by CR LF: only
+// then is it as long as that, since every other break is shorter.
+bool alreadyJoined(const QByteArray &piece, const QByteArrayList &lines)
+{
+    qsizetype joined = 0;
+    for (const QByteArray &line : lines)
+        joined += line.size() + 2;
+    return joined == piece.size();
+}
+
 // The old lines, normalised, into the new file and the worklist, a piece at
 // a time so that a long history is never held twice. False on a failure.
 bool copyLines(FileInput &input, durablefile::Replacement &output, QByteArrayList &worklist)
@@ -49,7 +59,7 @@ bool copyLines(FileInput &input, durablefile::Replacement &output, QByteArrayLis
     QByteArray piece;
     while (output.error() == 0 && input.nextPiece(piece)) {
         QByteArrayList lines = linebreaks::splitLines(piece);
-        output.write(linebreaks::joinLines(lines));
+        output.write(alreadyJoined(piece, lines) ? piece : linebreaks::joinLines(lines));
         worklist.append(std::move(lines));
     }
     return input.readError() == 0 && output.error() == 0;
