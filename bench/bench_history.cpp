@@ -1,8 +1,8 @@
 // Save and view of the history file, with histories of 1, 16 and 64 MB of
 // prediction lines (about 80 bytes each, GBK words, CR LF).
 //
-// - save (read, split into lines, join, write a new file, fsync it and its
-//   directory, rename) against a plain copy of the same bytes (QFile read
+// - save (read in pieces, split into the worklist's lines, write a new
+//   file, fsync it and its directory, rename) against a plain copy of the same bytes (QFile read
 //   all, write all to another file, fsync it and its directory): both pay
 //   the same syncing. Goal: save at most 2x the copy.
 // - view's own work (read, decode, normalise through DisplayLog::replace
@@ -105,7 +105,7 @@ struct Operation
 };
 
 const QByteArray kDisplay = predictionLine(7) + predictionLine(8);
-QString gDecoded;                   // the box's input
+QString gDecoded;                     // the box's input
 std::unique_ptr<QPlainTextEdit> gBox; // created once QApplication exists
 StringSurface gSurface;
 
