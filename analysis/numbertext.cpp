@@ -3,6 +3,7 @@
 #include "platform/localesettings.h"
 #include "pow10.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -16,7 +17,7 @@ constexpr std::uint64_t kTenTo15 = 1000000000000000u;
 constexpr std::uint64_t kTenTo14 = kTenTo15 / 10;
 constexpr std::int64_t kTenTo18 = 1000000000000000000;
 constexpr int kExponentBias = 16383;
-constexpr int kSpecialExponent = 0x7FFF;
+constexpr int kSpecialExponent = 0x7FFF; // all ones: infinities and NaNs
 constexpr std::uint64_t kInfinitySignificand = std::uint64_t(1) << 63;
 // Longest text: sign, 15 digits, separator, "E-" and four exponent digits.
 constexpr int kMaxLength = 1 + kDigits + 1 + 2 + 4;
@@ -34,22 +35,22 @@ constexpr int floorDiv(int a, int b)
     return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
-// The parts of the 80-bit format that decide how a value is written.
-struct Layout
+// The fields of the 80-bit format that decide how a value is written.
+struct Encoding
 {
     std::uint64_t significand = 0;
     int biasedExponent = 0;
     bool negative = false;
 };
 
-Layout layoutOf(Extended v)
+Encoding encodingOf(Extended v)
 {
-    Layout l;
+    Encoding l;
     std::uint16_t signAndExponent = 0;
     const auto *bytes = reinterpret_cast<const unsigned char *>(&v);
     std::memcpy(&l.significand, bytes, sizeof l.significand);
     std::memcpy(&signAndExponent, bytes + sizeof l.significand, sizeof signAndExponent);
-    l.biasedExponent = signAndExponent & 0x7FFF;
+    l.biasedExponent = signAndExponent & kSpecialExponent;
     l.negative = (signAndExponent & 0x8000) != 0;
     return l;
 }
@@ -101,8 +102,8 @@ Decimal decimalDigits(Extended v, int binaryExponent)
 {
     Decimal d;
     d.exponent = floorDiv(binaryExponent * 19728, 1 << 16) + 1;
-    // Rounding is symmetric in the sign, so |v| can be taken at the end;
-    // v itself goes to the scaling as it lies in memory, with no FPU detour.
+    // Rounding is symmetric in the sign, so the magnitude is taken from the
+    // integer; handing v over unchanged also spares a slow 80-bit store.
     std::int64_t eighteen = std::abs(roundToInteger(tens::scale(v, 18 - d.exponent)));
     if (eighteen >= kTenTo18) {
         eighteen = roundToInteger(static_cast<Extended>(eighteen) / 10);
@@ -146,6 +147,7 @@ public:
         while (n > 0)
             put(reversed[--n]);
     }
+    // Not fromUtf16: that one also looks for a byte order mark.
     QString text() const { return QString(reinterpret_cast<const QChar *>(chars_), length_); }
 
 private:
@@ -185,7 +187,7 @@ void writeScientific(const Decimal &d, char16_t separator, TextBuffer &out)
     out.putUnsigned(static_cast<unsigned>(std::abs(power)));
 }
 
-QString normalText(Extended v, const Layout &l, char16_t separator)
+QString normalText(Extended v, const Encoding &l, char16_t separator)
 {
     const Decimal d = decimalDigits(v, l.biasedExponent - kExponentBias);
     TextBuffer out;
@@ -203,7 +205,7 @@ QString normalText(Extended v, const Layout &l, char16_t separator)
 QString numberText(Extended value, QChar decimalSeparator)
 {
     // Classified by its bits, so that not even an odd operand reaches the FPU.
-    const Layout l = layoutOf(value);
+    const Encoding l = encodingOf(value);
     const bool integerBit = (l.significand >> 63) != 0;
     if (l.biasedExponent == kSpecialExponent) {
         if (l.significand != kInfinitySignificand)
