@@ -138,7 +138,8 @@ TEST(ReadNumberSeparator, OneArgumentFormUsesTheSettingInForce)
     FormatSettings comma = saved;
     comma.decimalSeparator = u',';
     localesettings::setCurrent(comma);
-    const Extended withComma = readNumber(QStringLiteral("20,9"));
+    Extended withComma = 0;
+    EXPECT_NO_THROW(withComma = readNumber(QStringLiteral("20,9")));
     localesettings::setCurrent(saved);
 
     EXPECT_EQ(withComma, 20.9L);

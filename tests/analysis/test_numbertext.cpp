@@ -87,6 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Written{"largest extended", kLargest, "1.18973149535723E4932"},
                     Written{"negative largest", -kLargest, "-1.18973149535723E4932"},
                     Written{"smallest normal", kSmallestNormal, "3.36210314311209E-4932"},
+                    // The estimate of E from the binary exponent can be one too
+                    // high for tiny values; the first of the 18 digits is then 0.
+                    Written{"leading zero digit", std::ldexp(1.0L, -2136), "0.99983713239256E-643"},
                     Written{"denormal", fromBits(0x0000, 0x4000000000000000), "0"},
                     Written{"negative denormal", fromBits(0x8000, 1), "0"},
                     Written{"infinity", std::numeric_limits<Extended>::infinity(), "INF"},
