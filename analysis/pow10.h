@@ -16,7 +16,8 @@ extern const std::array<Extended, 16> kTableB; // entry 0 unused (1)
 extern const std::array<Extended, 10> kTableC; // entry 0 unused (1)
 
 // value scaled by 10^power, in plain masked arithmetic (callers decide
-// what an overflow means). |power| >= 5120 with power < 0 gives zero.
+// what an overflow means). |power| >= 5120 with power < 0 gives zero;
+// a positive power must stay below 5120.
 Extended scale(Extended value, int power);
 
 } // namespace tens
