@@ -1,5 +1,7 @@
 #include "linebreaks.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr char kCr = '\r';
@@ -32,6 +34,25 @@ bool forEachLine(const QByteArray &bytes, OnLine onLine)
     return lineStart == size && size > 0;
 }
 
+// True when every break is already CR LF and there is no NUL: the common
+// case of a file the program wrote, which then needs no copy at all.
+bool alreadyNormal(const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    const char *end = data + bytes.size();
+    if (std::memchr(data, kNul, bytes.size()) != nullptr)
+        return false;
+    for (const char *p = data; (p = static_cast<const char *>(std::memchr(p, kCr, end - p))); ++p) {
+        if (p + 1 == end || p[1] != kLf)
+            return false;
+    }
+    for (const char *p = data; (p = static_cast<const char *>(std::memchr(p, kLf, end - p))); ++p) {
+        if (p == data || p[-1] != kCr)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 namespace linebreaks {
@@ -53,6 +74,8 @@ QByteArrayList splitLines(const QByteArray &bytes)
 
 QByteArray normaliseBreaks(const QByteArray &bytes)
 {
+    if (alreadyNormal(bytes))
+        return bytes;
     QByteArray out;
     out.reserve(bytes.size() + bytes.size() / 32 + 2);
     bool first = true;

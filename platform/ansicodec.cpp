@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -316,6 +317,22 @@ qsizetype encodedSizeBound(QStringView text, const GbkTables &tables)
     return size;
 }
 
+// Copies the run of ASCII bytes at p, eight at a time while they last;
+// most of a history is ASCII. Returns the bytes taken.
+qsizetype widenAscii(const uchar *p, qsizetype size, QChar *&out)
+{
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    qsizetype i = 0;
+    for (std::uint64_t word; i + 8 <= size; i += 8) {
+        std::memcpy(&word, p + i, sizeof word);
+        if (word & kHighBits)
+            break;
+        for (int k = 0; k < 8; ++k)
+            *out++ = QChar(p[i + k]);
+    }
+    return i;
+}
+
 } // namespace
 
 namespace ansicodec {
@@ -331,6 +348,9 @@ QString decode(const QByteArray &bytes)
     LazyForms lazy;
     const qsizetype size = bytes.size();
     for (qsizetype i = 0; i < size;) {
+        i += widenAscii(p + i, size - i, out);
+        if (i == size)
+            break;
         const uchar b = p[i];
         if (b < kFirstHigh) {
             *out++ = QChar(b);
