@@ -1,0 +1,128 @@
+#include "platform/fpenv.h"
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace {
+
+constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+const Extended kLargest = std::numeric_limits<Extended>::max();
+const Extended kTwoToMinus63 = std::ldexp(1.0L, -63);
+const Extended kTwoToMinus64 = std::ldexp(1.0L, -64);
+
+class FpEnvironmentTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { fpenv::reset(); }
+};
+
+struct FaultCase
+{
+    const char *name;
+    std::function<void()> operation; // operands are constants: nothing may fold them away
+    FpFault fault;
+    const char *text;
+};
+
+TEST_F(FpEnvironmentTest, FaultsFailTheOperationAndLeaveNoFlagBehind)
+{
+    const FaultCase cases[] = {
+        {"non-zero by zero", [] { fpenv::div(1, 0); }, FpFault::DivisionByZero, "Floating point division by zero"},
+        {"negative by zero", [] { fpenv::div(-5, 0); }, FpFault::DivisionByZero, "Floating point division by zero"},
+        {"zero by zero", [] { fpenv::div(0, 0); }, FpFault::InvalidOperation, "Invalid floating point operation"},
+        {"sum beyond the largest", [] { fpenv::add(kLargest, kLargest); }, FpFault::Overflow,
+         "Floating point overflow"},
+        {"product beyond the largest", [] { fpenv::mul(kLargest, 2); }, FpFault::Overflow, "Floating point overflow"},
+        {"quotient beyond the largest", [] { fpenv::div(kLargest, 0.5L); }, FpFault::Overflow,
+         "Floating point overflow"},
+        {"infinity minus infinity", [] { fpenv::sub(INFINITY, INFINITY); }, FpFault::InvalidOperation,
+         "Invalid floating point operation"},
+        {"narrowing beyond the largest double", [] { fpenv::toDouble(1e309L); }, FpFault::Overflow,
+         "Floating point overflow"},
+        {"integer beyond 64 bits", [] { fpenv::toInt64(1e19L); }, FpFault::InvalidOperation,
+         "Invalid floating point operation"},
+        {"negative integer beyond 64 bits", [] { fpenv::toInt64(-1e19L); }, FpFault::InvalidOperation,
+         "Invalid floating point operation"},
+    };
+    for (const FaultCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.operation();
+            ADD_FAILURE() << "no fault";
+        } catch (const FpError &error) {
+            EXPECT_EQ(error.fault(), c.fault);
+            EXPECT_EQ(error.message(), QString::fromLatin1(c.text));
+        }
+        EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+        EXPECT_EQ(fpenv::add(1, 2), 3) << "the next operation works";
+    }
+}
+
+struct QuietCase
+{
+    const char *name;
+    std::function<Extended()> operation;
+    Extended expected;
+};
+
+TEST_F(FpEnvironmentTest, UnderflowDenormalsAndInexactAreNoFaults)
+{
+    const Extended tiny = std::numeric_limits<Extended>::min();
+    const QuietCase cases[] = {
+        {"product below the normal range", [&] { return fpenv::mul(tiny, tiny); }, 0},
+        {"denormal quotient", [&] { return fpenv::div(tiny, 4); }, tiny / 4},
+        {"denormal operand", [&] { return fpenv::add(tiny / 4, 0); }, tiny / 4},
+        {"inexact third", [] { return fpenv::div(1, 3); }, 1.0L / 3},
+        {"narrowing to a denormal double", [] { return Extended(fpenv::toDouble(1e-310L)); }, Extended(1e-310)},
+        {"narrowing below every double", [] { return Extended(fpenv::toDouble(1e-400L)); }, 0},
+    };
+    for (const QuietCase &c : cases)
+        EXPECT_EQ(c.operation(), c.expected) << c.name;
+}
+
+TEST_F(FpEnvironmentTest, ArithmeticCarriesSixtyFourBitsAndRoundsTiesToEven)
+{
+    // 1 + 2^-63 exists only with a 64-bit significand.
+    EXPECT_EQ(fpenv::sub(fpenv::add(1, kTwoToMinus63), 1), kTwoToMinus63);
+    // Halfway cases go to the even neighbour.
+    EXPECT_EQ(fpenv::add(1, kTwoToMinus64), 1);
+    EXPECT_EQ(fpenv::add(1 + kTwoToMinus63, kTwoToMinus64), 1 + 2 * kTwoToMinus63);
+}
+
+TEST_F(FpEnvironmentTest, ConversionsRoundToNearestWithTiesToEven)
+{
+    const std::pair<Extended, std::int64_t> integers[] = {
+        {2.5L, 2}, {3.5L, 4}, {-2.5L, -2}, {-3.5L, -4}, {2.4999L, 2}, {Extended(INT64_MAX), INT64_MAX}, {-Extended(INT64_MAX) - 1, INT64_MIN},
+    };
+    for (const auto &[value, expected] : integers)
+        EXPECT_EQ(fpenv::toInt64(value), expected) << double(value);
+    // A double halfway between two doubles: 1 + 2^-53 goes to 1.
+    EXPECT_EQ(fpenv::toDouble(1 + std::ldexp(1.0L, -53)), 1.0);
+    EXPECT_EQ(fpenv::toDouble(1 + 3 * std::ldexp(1.0L, -53)), 1 + std::ldexp(1.0, -51));
+}
+
+TEST_F(FpEnvironmentTest, QuietScopeLeavesTheFlagsAsTheyWere)
+{
+    std::feclearexcept(FE_ALL_EXCEPT);
+    {
+        fpenv::QuietScope quiet;
+        volatile Extended zero = 0;
+        volatile Extended r = 1 / zero;
+        (void)r;
+    }
+    EXPECT_EQ(std::fetestexcept(kFaultFlags), 0);
+
+    std::feraiseexcept(FE_OVERFLOW);
+    {
+        fpenv::QuietScope quiet;
+        std::feclearexcept(FE_ALL_EXCEPT);
+    }
+    EXPECT_EQ(std::fetestexcept(kFaultFlags), FE_OVERFLOW);
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+} // namespace
