@@ -32,8 +32,9 @@ namespace classicstyle {
 
 QFont windowFont()
 {
-    return font({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("DejaVu Sans")},
-                11);
+    // No Latin-only fallback: the CJK fallbacks carry Latin glyphs too, and
+    // every extra font the window loads costs start-up time.
+    return font({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")}, 11);
 }
 
 QFont heitiFont()
