@@ -36,6 +36,18 @@ struct AnalysisRun
     AnalysisInput input;
 };
 
+// A table row's plain-words name as a test name.
+template <typename Row>
+std::string rowName(const ::testing::TestParamInfo<Row> &info)
+{
+    std::string name = info.param.name;
+    for (char &ch : name) {
+        if (!isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    }
+    return name;
+}
+
 class BandAnalysisTest : public ::testing::Test
 {
 protected:
@@ -105,13 +117,7 @@ TEST_P(PredictedRuns, WriteTracePointsAndPredictionLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(BandAnalysis, PredictedRuns, ::testing::ValuesIn(kPredictedCases),
-                         [](const auto &info) {
-                             std::string name = info.param.name;
-                             for (char &ch : name)
-                                 if (!isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+                         rowName<PredictedCase>);
 
 TEST_F(BandAnalysisTest, WorkedExampleFieldsHoldExactValues)
 {
@@ -172,13 +178,7 @@ TEST_P(NotWorthRuns, EndWithModeZeroAndNoPredictionLine)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BandAnalysis, NotWorthRuns, ::testing::ValuesIn(kNotWorthCases), [](const auto &info) {
-    std::string name = info.param.name;
-    for (char &ch : name)
-        if (!isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(BandAnalysis, NotWorthRuns, ::testing::ValuesIn(kNotWorthCases), rowName<NotWorthCase>);
 
 TEST_F(BandAnalysisTest, BuyPointOfZeroFailsAfterTheLabelsWithDivisionByZero)
 {

@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 #include "recordingboxes.h"
+#include "temporaryworkdir.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -16,14 +16,6 @@ namespace {
 class HistoryButtonsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(workDir.isValid());
-        previousDir = QDir::currentPath();
-        QDir::setCurrent(workDir.path());
-    }
-    void TearDown() override { QDir::setCurrent(previousDir); }
-
     static QByteArray fileBytes()
     {
         QFile file(QStringLiteral("log.txt"));
@@ -36,10 +28,9 @@ protected:
         file.write(bytes);
     }
     void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
-    QString logPath() const { return QDir(workDir.path()).absoluteFilePath(QStringLiteral("log.txt")); }
+    QString logPath() const { return workDir.filePath(QStringLiteral("log.txt")); }
 
-    QTemporaryDir workDir;
-    QString previousDir;
+    TemporaryWorkDir workDir;
     RecordingBoxes boxes;
     TForm1 form;
 };

@@ -1,16 +1,15 @@
 #include "app/Unit1.h"
 #include "recordingboxes.h"
+#include "temporaryworkdir.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -18,14 +17,6 @@ namespace {
 class MainWindowTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(workDir.isValid());
-        previousDir = QDir::currentPath();
-        QDir::setCurrent(workDir.path());
-    }
-    void TearDown() override { QDir::setCurrent(previousDir); }
-
     void analyse(const QString &ma5, const QString &ma60, const QString &close)
     {
         form.Edit3->setText(ma5);
@@ -42,8 +33,7 @@ protected:
         return lines;
     }
 
-    QTemporaryDir workDir;
-    QString previousDir;
+    TemporaryWorkDir workDir; // before the window: its start-up reads test.txt here
     RecordingBoxes boxes;
     TForm1 form;
 };
