@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "application.h"
 #include "classicstyle.h"
 #include "log/linebreaks.h"
 #include "platform/fpenv.h"
@@ -65,6 +66,20 @@ QGroupBox *groupBox(QWidget *parent, const char *name, const QRect &geometry, co
     control->setObjectName(QLatin1String(name));
     control->setGeometry(geometry);
     return control;
+}
+
+// A slot that shows its handler's error itself: no exception may unwind
+// through Qt's signal and widget code, which does not clean up behind it.
+template <typename Handler>
+auto reporting(TForm1 *form, Handler handler)
+{
+    return [form, handler] {
+        try {
+            (form->*handler)();
+        } catch (const std::exception &) {
+            reportHandlerError();
+        }
+    };
 }
 
 } // namespace
@@ -189,12 +204,12 @@ void TForm1::setTabOrder()
 
 void TForm1::connectHandlers()
 {
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
+    connect(Button1, &QPushButton::clicked, this, reporting(this, &TForm1::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, reporting(this, &TForm1::Button2Click));
+    connect(Button3, &QPushButton::clicked, this, reporting(this, &TForm1::Button3Click));
+    connect(Button4, &QPushButton::clicked, this, reporting(this, &TForm1::Button4Click));
+    connect(Button5, &QPushButton::clicked, this, reporting(this, &TForm1::Button5Click));
+    connect(CheckBox1, &QCheckBox::clicked, this, reporting(this, &TForm1::CheckBox1Click));
 }
 
 void TForm1::FormCreate()

@@ -12,6 +12,16 @@ bool Application::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
+    } catch (const std::exception &) {
+        reportHandlerError();
+    }
+    return true;
+}
+
+void reportHandlerError()
+{
+    try {
+        throw;
     } catch (const Failure &failure) {
         MessageBoxes::current().showError(errorBoxText(failure.message()));
     } catch (const std::bad_alloc &) {
@@ -20,5 +30,4 @@ bool Application::notify(QObject *receiver, QEvent *event)
         MessageBoxes::current().showError(errorBoxText(QString::fromLocal8Bit(error.what())));
     }
     fpenv::reset();
-    return true;
 }

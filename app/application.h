@@ -11,3 +11,9 @@ public:
     Application(int &argc, char **argv);
     bool notify(QObject *receiver, QEvent *event) override;
 };
+
+// Shows the error box for the exception being handled and restores the
+// floating-point environment. Only inside a catch block. Slots report their
+// own errors this way: Qt's signal and widget code does not clean up behind
+// an exception passing through it.
+void reportHandlerError();
