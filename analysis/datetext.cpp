@@ -75,9 +75,9 @@ public:
     QString write(const QString &pattern, int depth) const
     {
         QString text;
-        for (int i = 0; i < pattern.size();) {
+        for (qsizetype i = 0; i < pattern.size();) {
             const QChar c = pattern[i];
-            int end = i + 1;
+            qsizetype end = i + 1;
             if (c == u'"' || c == u'\'') {
                 end = pattern.indexOf(c, i + 1);
                 if (end < 0)
@@ -99,7 +99,7 @@ public:
 private:
     QString writeRun(QStringView run, int depth) const
     {
-        const int count = run.size();
+        const int count = int(run.size()); // a run of a date pattern is short
         switch (run[0].toLower().unicode()) {
         case u'd':
             return day(count, depth);

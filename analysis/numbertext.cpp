@@ -58,7 +58,7 @@ Encoding encodingOf(Extended v)
 // "00" to "99", so that digits come two per division.
 constexpr std::array<char16_t, 200> kDigitPairs = [] {
     std::array<char16_t, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
+    for (std::size_t i = 0; i < 100; ++i) {
         pairs[2 * i] = static_cast<char16_t>(u'0' + i / 10);
         pairs[2 * i + 1] = static_cast<char16_t>(u'0' + i % 10);
     }
@@ -70,8 +70,9 @@ void writeDigits(std::uint32_t value, char16_t *out, int count)
 {
     for (; count >= 2; value /= 100) {
         count -= 2;
-        out[count] = kDigitPairs[2 * (value % 100)];
-        out[count + 1] = kDigitPairs[2 * (value % 100) + 1];
+        const std::size_t pair = 2 * std::size_t(value % 100);
+        out[count] = kDigitPairs[pair];
+        out[count + 1] = kDigitPairs[pair + 1];
     }
     if (count == 1)
         out[0] = static_cast<char16_t>(u'0' + value);

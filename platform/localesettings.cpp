@@ -98,7 +98,7 @@ QString renameEraCodes(const QString &pattern)
         {QLatin1String("y"), QLatin1String("e")},
     };
     QString result;
-    for (int i = 0; i < pattern.size();) {
+    for (qsizetype i = 0; i < pattern.size();) {
         const QStringView rest = QStringView(pattern).mid(i);
         const auto match = std::find_if(std::begin(renames), std::end(renames), [rest](const Rename &r) {
             return rest.startsWith(r.from, Qt::CaseInsensitive);

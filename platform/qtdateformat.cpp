@@ -59,7 +59,7 @@ private:
     // '' is a literal quote both inside and outside a quoted section.
     int readQuoted(const QString &format, int i)
     {
-        const int size = format.size();
+        const qsizetype size = format.size();
         if (i + 1 < size && format[i + 1] == kQuote) {
             m_literal += kQuote;
             return i + 2;
