@@ -1,11 +1,36 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test through CTest.
+# Installs what is missing, then runs every check and stops at the first
+# failure: the normal build with all tests (CTest), the same suite built with
+# AddressSanitizer and UndefinedBehaviorSanitizer, bounded libFuzzer runs,
+# and clang-tidy. FUZZ_SECONDS sets each fuzzer's time (default 45).
 set -euo pipefail
 cd "$(dirname "$0")"
 
+jobs=$(nproc)
+current=""
+section() {
+    [ -z "$current" ] || echo "---- $current: $((SECONDS - section_start)) s"
+    current=$1
+    section_start=$SECONDS
+    printf '\n==== %s ====\n' "$1"
+}
+trap 'status=$?; [ $status -eq 0 ] || printf "\n==== FAILED (exit %s) after %s s ====\n" "$status" "$SECONDS"' EXIT
+
+section "Dependencies"
 scripts/install-deps.sh
 
-build=build
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j"$(nproc)"
-(cd "$build" && ctest --output-on-failure -j"$(nproc)")
+section "Normal build and tests"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+cmake --build build -j"$jobs"
+(cd build && ctest --output-on-failure -j"$jobs")
+
+section "Sanitizer build and tests (ASan, UBSan)"
+scripts/run-sanitizer-tests.sh build-asan
+
+section "Fuzzing (${FUZZ_SECONDS:-45} s per target)"
+scripts/run-fuzzers.sh build-fuzz "${FUZZ_SECONDS:-45}"
+
+section "clang-tidy"
+scripts/run-clang-tidy.sh build
+
+section "All checks passed in $SECONDS s"

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Runs clang-tidy with the project's .clang-tidy over the program's own
+# sources (app/, analysis/, log/, platform/), using the compile commands of
+# a configured build. Any warning is an error.
+#
+# Usage: scripts/run-clang-tidy.sh [build-dir]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${1:-build}
+if [ ! -f "$build/compile_commands.json" ]; then
+    echo "No $build/compile_commands.json: configure with -DCMAKE_EXPORT_COMPILE_COMMANDS=ON" >&2
+    exit 1
+fi
+root=$(printf '%s' "$PWD" | sed 's/[][\.*^$+?(){}|]/\\&/g')
+run-clang-tidy -p "$build" -j"$(nproc)" -quiet "^$root/(app|analysis|log|platform)/[^/]*\.cpp$"
