@@ -20,6 +20,11 @@ done
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+# The history fuzzer writes and syncs log.txt for every input: in memory
+# that runs about twice as fast and spares the disk.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    export TMPDIR=/dev/shm
+fi
 failed=()
 for target in "${targets[@]}"; do
     corpus="$scratch/$target"
