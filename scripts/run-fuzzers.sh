@@ -37,6 +37,7 @@ for target in "${targets[@]}"; do
         echo "fuzz_$target: $(grep '^Done' "$log")"
     else
         tail -n 40 "$log"
+        grep -m1 -E "property violated|ERROR:" "$log" || true
         echo "fuzz_$target: FAILED; the input is in $artifacts"
         failed+=("fuzz_$target")
     fi
