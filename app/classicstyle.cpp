@@ -87,14 +87,16 @@ void paintPoint(QLabel &label, const QColor &colour)
     label.resize(label.sizeHint());
 }
 
+// Both pictures are PNG: naming the format spares Qt a scan of its image
+// plugins at start-up.
 QPixmap chartPicture()
 {
-    return QPixmap(QStringLiteral(":/images/chart.png"));
+    return QPixmap(QStringLiteral(":/images/chart.png"), "PNG");
 }
 
 QIcon programIcon()
 {
-    return QIcon(QStringLiteral(":/images/project1.png"));
+    return QIcon(QPixmap(QStringLiteral(":/images/project1.png"), "PNG"));
 }
 
 } // namespace classicstyle
