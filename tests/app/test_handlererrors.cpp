@@ -5,13 +5,13 @@
 // event.
 #include "app/Unit1.h"
 #include "recordingboxes.h"
+#include "temporaryworkdir.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <ostream>
 
@@ -46,16 +46,7 @@ const FailingCommand kFailingCommands[] = {
 class HandlerErrors : public ::testing::TestWithParam<FailingCommand>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(workDir.isValid());
-        previousDir = QDir::currentPath();
-        QDir::setCurrent(workDir.path());
-    }
-    void TearDown() override { QDir::setCurrent(previousDir); }
-
-    QTemporaryDir workDir;
-    QString previousDir;
+    TemporaryWorkDir workDir;
     RecordingBoxes boxes;
     TForm1 form;
 };
