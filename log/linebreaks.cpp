@@ -105,3 +105,54 @@ QByteArray joinLines(const QByteArrayList &lines)
 }
 
 } // namespace linebreaks
+
+namespace linebreaks {
+
+void NormalFormCheck::feed(QByteArrayView chunk)
+{
+    if (!normal_ || chunk.isEmpty())
+        return;
+    const char *data = chunk.data();
+    const char *end = data + chunk.size();
+    const size_t size = size_t(chunk.size());
+    normal_ = std::memchr(data, kNul, size) == nullptr && !(crPending_ && data[0] != kLf);
+    for (const char *p = data; normal_ && (p = static_cast<const char *>(std::memchr(p, kCr, end - p))); ++p)
+        normal_ = p + 1 == end || p[1] == kLf;
+    for (const char *p = data; normal_ && (p = static_cast<const char *>(std::memchr(p, kLf, end - p))); ++p)
+        normal_ = p == data ? crPending_ : p[-1] == kCr;
+    crPending_ = end[-1] == kCr;
+    last_ = end[-1];
+}
+
+bool SavedForm::append(QByteArrayView chunk, QByteArray &out)
+{
+    const char *data = chunk.data();
+    qsizetype spanStart = 0; // bytes of a line not copied yet
+    for (qsizetype i = 0; i < chunk.size() && !ended_; ++i) {
+        const char c = data[i];
+        if (c != kCr && c != kLf && c != kNul) {
+            afterCr_ = false;
+            lineOpen_ = true;
+            continue;
+        }
+        out.append(data + spanStart, i - spanStart);
+        spanStart = i + 1;
+        ended_ = c == kNul;
+        if (!ended_ && !(c == kLf && afterCr_)) {
+            out.append("\r\n", 2);
+            lineOpen_ = false;
+        }
+        afterCr_ = c == kCr;
+    }
+    if (!ended_)
+        out.append(data + spanStart, chunk.size() - spanStart);
+    return !ended_;
+}
+
+void SavedForm::finish(QByteArray &out) const
+{
+    if (lineOpen_)
+        out.append("\r\n", 2);
+}
+
+} // namespace linebreaks
