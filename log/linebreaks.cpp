@@ -110,12 +110,12 @@ namespace linebreaks {
 
 void NormalFormCheck::feed(QByteArrayView chunk)
 {
-    if (!normal_ || chunk.isEmpty())
+    if (chunk.isEmpty())
         return;
     const char *data = chunk.data();
     const char *end = data + chunk.size();
     const size_t size = size_t(chunk.size());
-    normal_ = std::memchr(data, kNul, size) == nullptr && !(crPending_ && data[0] != kLf);
+    normal_ = normal_ && std::memchr(data, kNul, size) == nullptr && !(crPending_ && data[0] != kLf);
     for (const char *p = data; normal_ && (p = static_cast<const char *>(std::memchr(p, kCr, end - p))); ++p)
         normal_ = p + 1 == end || p[1] == kLf;
     for (const char *p = data; normal_ && (p = static_cast<const char *>(std::memchr(p, kLf, end - p))); ++p)

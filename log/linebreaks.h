@@ -27,7 +27,7 @@ public:
     void feed(QByteArrayView chunk);
     bool normal() const { return normal_ && !crPending_; }
     // The content's last line has no break yet (a save adds CR LF to it).
-    bool lastLineOpen() const { return last_ != '\n' && last_ != '\0'; }
+    bool lastLineOpen() const { return last_ != '\n' && last_ != '\r' && last_ != '\0'; }
 
 private:
     bool normal_ = true;

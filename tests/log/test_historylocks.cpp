@@ -1,0 +1,246 @@
+// The sharing rule through advisory locks: a reader shares the file, a
+// writer has it alone. Another process holds the lock here, as a second
+// window of the program or a flock(1) of a script would.
+#include "log/historyfile.h"
+#include "log/linebreaks.h"
+#include "platform/failure.h"
+#include "test_historyfixture.h"
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using std::chrono::milliseconds;
+
+const QString kLog = QStringLiteral("log.txt");
+const QByteArray kOld = "old line\r\n";
+const QByteArray kBlock = "------------------\r\nx\r\n\r\n";
+const char kHeldOpen[] = "Resource temporarily unavailable";
+
+// A child process that takes the lock on log.txt, says so, keeps it for a
+// while and then ends; the parent waits for the lock to be taken.
+pid_t holdLock(int operation, milliseconds hold)
+{
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int fd = ::open("log.txt", O_RDONLY);
+        const bool locked = fd >= 0 && ::flock(fd, operation) == 0;
+        (void)!::write(ready[1], "r", 1);
+        if (locked)
+            ::usleep(useconds_t(std::chrono::microseconds(hold).count()));
+        ::_exit(locked ? 0 : 1);
+    }
+    char byte;
+    (void)!::read(ready[0], &byte, 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    return pid;
+}
+
+void endChild(pid_t pid)
+{
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+}
+
+QByteArray saved()
+{
+    QByteArrayList worklist;
+    HistoryFile().save(worklist, "x\r\n");
+    return "saved";
+}
+
+QByteArray viewed()
+{
+    try {
+        return HistoryFile().read();
+    } catch (const Failure &failure) {
+        return failure.message().toUtf8();
+    }
+}
+
+QByteArray cleared()
+{
+    try {
+        QByteArrayList worklist;
+        HistoryFile().clear(worklist);
+        return "cleared";
+    } catch (const Failure &failure) {
+        return failure.message().toUtf8();
+    }
+}
+
+struct LockRow
+{
+    const char *name;
+    int operation;     // the other process's lock
+    milliseconds hold; // how long it keeps it
+    QByteArray (*command)();
+    const char *outcome; // %1: "Cannot open"/"Cannot create" message's path
+    QByteArray fileAfter;
+};
+
+void PrintTo(const LockRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class LockedByAnother : public HistoryDir, public ::testing::WithParamInterface<LockRow>
+{
+};
+
+TEST_P(LockedByAnother, WaitsBrieflyThenCountsAsHeldOpen)
+{
+    const LockRow &row = GetParam();
+    put(kLog, kOld);
+    const pid_t holder = holdLock(row.operation, row.hold);
+    ASSERT_GT(holder, 0);
+    const QByteArray outcome = row.command();
+    endChild(holder);
+    EXPECT_EQ(QString::fromUtf8(outcome), QString::fromUtf8(row.outcome).arg(absolute(kLog)));
+    EXPECT_EQ(take(kLog), row.fileAfter);
+    EXPECT_EQ(entries(), QStringList{kLog});
+}
+
+constexpr milliseconds kMoment{300};
+constexpr milliseconds kLong{5000};
+const char kNoOpen[] = "Cannot open file \"%1\". Resource temporarily unavailable";
+const char kNoCreate[] = "Cannot create file \"%1\". Resource temporarily unavailable";
+
+const LockRow kLocks[] = {
+    {"SaveWaitsForAWriterThatFinishes", LOCK_EX, kMoment, saved, "saved", kOld + kBlock},
+    {"SaveGivesUpOnAWriterThatStays", LOCK_EX, kLong, saved, "saved", kOld},
+    {"SaveGivesUpOnAReaderThatStays", LOCK_SH, kLong, saved, "saved", kOld},
+    {"ViewWaitsForAWriterThatFinishes", LOCK_EX, kMoment, viewed, "old line\r\n", kOld},
+    {"ViewFailsOnAWriterThatStays", LOCK_EX, kLong, viewed, kNoOpen, kOld},
+    {"ViewSharesWithAReader", LOCK_SH, kLong, viewed, "old line\r\n", kOld},
+    {"ClearFailsOnAReaderThatStays", LOCK_SH, kLong, cleared, kNoCreate, kOld},
+    {"ClearWaitsForAReaderThatFinishes", LOCK_SH, kMoment, cleared, "cleared", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(History, LockedByAnother, ::testing::ValuesIn(kLocks),
+                         [](const auto &info) { return info.param.name; });
+
+// Runs `body` in `count` child processes at once; true when all ended well.
+template <typename Body>
+bool inChildren(int count, Body body)
+{
+    std::vector<pid_t> children;
+    for (int i = 0; i < count; ++i) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            body(i);
+            ::_exit(0);
+        }
+        children.push_back(pid);
+    }
+    bool allWell = true;
+    for (const pid_t pid : children) {
+        int status = 0;
+        allWell = ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 && allWell;
+    }
+    return allWell;
+}
+
+// How many blocks of each display text the file's lines hold, or an empty
+// map when anything else is in them.
+std::map<QByteArray, int> blocksIn(const QByteArray &file)
+{
+    const QByteArrayList lines = linebreaks::splitLines(file);
+    std::map<QByteArray, int> blocks;
+    if (lines.size() % 3 != 0)
+        return {};
+    for (qsizetype i = 0; i < lines.size(); i += 3) {
+        if (lines[i] != HistoryFile::kSeparator || !lines[i + 2].isEmpty())
+            return {};
+        ++blocks[lines[i + 1]];
+    }
+    return blocks;
+}
+
+struct RaceRow
+{
+    const char *name;
+    const char *breakAfterText; // a lone LF makes every save rewrite the file
+};
+
+void PrintTo(const RaceRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class SavesAtOnce : public HistoryDir, public ::testing::WithParamInterface<RaceRow>
+{
+};
+
+TEST_P(SavesAtOnce, AllGetTheirBlocksInWhole)
+{
+    constexpr int kWindows = 3;
+    constexpr int kSaves = 40;
+    put(kLog, "");
+    const QByteArray lineEnd = GetParam().breakAfterText;
+    ASSERT_TRUE(inChildren(kWindows, [&lineEnd](int window) {
+        QByteArrayList worklist;
+        for (int i = 0; i < kSaves; ++i)
+            HistoryFile().save(worklist, "window " + QByteArray::number(window) + lineEnd);
+    }));
+    const std::map<QByteArray, int> blocks = blocksIn(take(kLog));
+    ASSERT_EQ(blocks.size(), size_t(kWindows)) << "the file holds something other than whole blocks";
+    for (const auto &[text, count] : blocks)
+        EXPECT_EQ(count, kSaves) << text.constData();
+    EXPECT_EQ(entries(), QStringList{kLog}) << "a copy was left behind";
+}
+
+const RaceRow kRaces[] = {
+    {"AppendingInPlace", "\r\n"},
+    {"RewritingEachTime", "\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(History, SavesAtOnce, ::testing::ValuesIn(kRaces),
+                         [](const auto &info) { return info.param.name; });
+
+using LockingAppender = HistoryDir;
+
+// A program that keeps the file open and appends a line every few
+// milliseconds under its lock loses none of them to saves in between.
+TEST_F(LockingAppender, LosesNoLineToSaves)
+{
+    constexpr int kLines = 60;
+    put(kLog, "");
+    const pid_t appender = ::fork();
+    if (appender == 0) {
+        const int fd = ::open("log.txt", O_WRONLY | O_APPEND);
+        for (int i = 0; i < kLines; ++i) {
+            const QByteArray line = "line " + QByteArray::number(i) + "\r\n";
+            ::flock(fd, LOCK_EX);
+            const bool written = ::write(fd, line.constData(), size_t(line.size())) == line.size();
+            ::flock(fd, LOCK_UN);
+            if (!written)
+                ::_exit(1);
+            ::usleep(5000);
+        }
+        ::_exit(0);
+    }
+    QByteArrayList worklist;
+    for (int status = 0; ::waitpid(appender, &status, WNOHANG) == 0;)
+        HistoryFile().save(worklist, "x\r\n");
+
+    QByteArrayList appended;
+    for (const QByteArray &line : linebreaks::splitLines(take(kLog))) {
+        if (line.startsWith("line "))
+            appended.append(line);
+    }
+    ASSERT_EQ(appended.size(), kLines);
+    for (int i = 0; i < kLines; ++i)
+        EXPECT_EQ(appended[i], "line " + QByteArray::number(i));
+}
+
+} // namespace
