@@ -4,6 +4,7 @@
 #include "log/historyfile.h"
 #include "log/linebreaks.h"
 #include "platform/failure.h"
+#include "test_historycommands.h"
 #include "test_historyfixture.h"
 
 #include <chrono>
@@ -20,7 +21,6 @@ using std::chrono::milliseconds;
 const QString kLog = QStringLiteral("log.txt");
 const QByteArray kOld = "old line\r\n";
 const QByteArray kBlock = "------------------\r\nx\r\n\r\n";
-const char kHeldOpen[] = "Resource temporarily unavailable";
 
 // A child process that takes the lock on log.txt, says so, keeps it for a
 // while and then ends; the parent waits for the lock to be taken.
@@ -51,39 +51,17 @@ void endChild(pid_t pid)
     ::waitpid(pid, nullptr, 0);
 }
 
-QByteArray saved()
-{
-    QByteArrayList worklist;
-    HistoryFile().save(worklist, "x\r\n");
-    return "saved";
-}
-
-QByteArray viewed()
-{
-    try {
-        return HistoryFile().read();
-    } catch (const Failure &failure) {
-        return failure.message().toUtf8();
-    }
-}
-
-QByteArray cleared()
-{
-    try {
-        QByteArrayList worklist;
-        HistoryFile().clear(worklist);
-        return "cleared";
-    } catch (const Failure &failure) {
-        return failure.message().toUtf8();
-    }
-}
+using historycommands::clear;
+using historycommands::Command;
+using historycommands::save;
+using historycommands::view;
 
 struct LockRow
 {
     const char *name;
     int operation;     // the other process's lock
     milliseconds hold; // how long it keeps it
-    QByteArray (*command)();
+    Command command;
     const char *outcome; // %1: "Cannot open"/"Cannot create" message's path
     QByteArray fileAfter;
 };
@@ -116,14 +94,14 @@ const char kNoOpen[] = "Cannot open file \"%1\". Resource temporarily unavailabl
 const char kNoCreate[] = "Cannot create file \"%1\". Resource temporarily unavailable";
 
 const LockRow kLocks[] = {
-    {"SaveWaitsForAWriterThatFinishes", LOCK_EX, kMoment, saved, "saved", kOld + kBlock},
-    {"SaveGivesUpOnAWriterThatStays", LOCK_EX, kLong, saved, "saved", kOld},
-    {"SaveGivesUpOnAReaderThatStays", LOCK_SH, kLong, saved, "saved", kOld},
-    {"ViewWaitsForAWriterThatFinishes", LOCK_EX, kMoment, viewed, "old line\r\n", kOld},
-    {"ViewFailsOnAWriterThatStays", LOCK_EX, kLong, viewed, kNoOpen, kOld},
-    {"ViewSharesWithAReader", LOCK_SH, kLong, viewed, "old line\r\n", kOld},
-    {"ClearFailsOnAReaderThatStays", LOCK_SH, kLong, cleared, kNoCreate, kOld},
-    {"ClearWaitsForAReaderThatFinishes", LOCK_SH, kMoment, cleared, "cleared", ""},
+    {"SaveWaitsForAWriterThatFinishes", LOCK_EX, kMoment, save, "saved", kOld + kBlock},
+    {"SaveGivesUpOnAWriterThatStays", LOCK_EX, kLong, save, "saved", kOld},
+    {"SaveGivesUpOnAReaderThatStays", LOCK_SH, kLong, save, "saved", kOld},
+    {"ViewWaitsForAWriterThatFinishes", LOCK_EX, kMoment, view, "old line\r\n", kOld},
+    {"ViewFailsOnAWriterThatStays", LOCK_EX, kLong, view, kNoOpen, kOld},
+    {"ViewSharesWithAReader", LOCK_SH, kLong, view, "old line\r\n", kOld},
+    {"ClearFailsOnAReaderThatStays", LOCK_SH, kLong, clear, kNoCreate, kOld},
+    {"ClearWaitsForAReaderThatFinishes", LOCK_SH, kMoment, clear, "cleared", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(History, LockedByAnother, ::testing::ValuesIn(kLocks),
