@@ -47,7 +47,7 @@ struct OldContent
 {
     linebreaks::NormalFormCheck form;
     QByteArray kept; // the whole content while it fits the worklist's budget
-    bool keptWhole = true;
+    bool keptWhole = false;
 };
 
 void keep(OldContent &old, const QByteArray &chunk)
@@ -63,6 +63,10 @@ void keep(OldContent &old, const QByteArray &chunk)
 
 bool scan(FileInput &input, OldContent &old)
 {
+    const qsizetype size = qsizetype(input.file().status().st_size);
+    old.keptWhole = size <= HistoryFile::kWorklistBudget;
+    if (old.keptWhole)
+        old.kept.reserve(size);
     QByteArray chunk;
     while (input.nextChunk(chunk)) {
         old.form.feed(chunk);

@@ -2,11 +2,49 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr char kCr = '\r';
 constexpr char kLf = '\n';
 constexpr char kNul = '\0';
+
+#if defined(__SSE2__)
+constexpr qsizetype kVector = 16;
+
+// Whether `size` bytes (a multiple of kVector) hold no NUL and an LF exactly
+// in the byte after each CR; crPending carries a CR at the end from one
+// call to the next. Sixteen bytes at a time: a long history is read at the
+// speed of the disk cache, and checking it must not take much longer.
+bool vectorsInSavedForm(const char *data, qsizetype size, bool &crPending)
+{
+    const __m128i nul = _mm_setzero_si128();
+    const __m128i cr = _mm_set1_epi8(kCr);
+    const __m128i lf = _mm_set1_epi8(kLf);
+    unsigned carry = crPending ? 1 : 0;
+    unsigned bad = 0;
+    for (qsizetype i = 0; i < size; i += kVector) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+        const unsigned crs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, cr)));
+        const unsigned lfs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)));
+        bad |= unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, nul)));
+        bad |= lfs ^ (((crs << 1) | carry) & 0xFFFFu);
+        carry = crs >> 15;
+    }
+    crPending = carry != 0;
+    return bad == 0;
+}
+#else
+constexpr qsizetype kVector = 1; // the byte loop does all the work
+
+bool vectorsInSavedForm(const char *, qsizetype, bool &)
+{
+    return true;
+}
+#endif
 
 // Calls onLine(begin, length) for each line of the content before the first
 // NUL. A break is CR LF, a lone CR or a lone LF; a break at the very end
@@ -112,16 +150,14 @@ void NormalFormCheck::feed(QByteArrayView chunk)
 {
     if (chunk.isEmpty())
         return;
-    const char *data = chunk.data();
-    const char *end = data + chunk.size();
-    const size_t size = size_t(chunk.size());
-    normal_ = normal_ && std::memchr(data, kNul, size) == nullptr && !(crPending_ && data[0] != kLf);
-    for (const char *p = data; normal_ && (p = static_cast<const char *>(std::memchr(p, kCr, end - p))); ++p)
-        normal_ = p + 1 == end || p[1] == kLf;
-    for (const char *p = data; normal_ && (p = static_cast<const char *>(std::memchr(p, kLf, end - p))); ++p)
-        normal_ = p == data ? crPending_ : p[-1] == kCr;
-    crPending_ = end[-1] == kCr;
-    last_ = end[-1];
+    const qsizetype vectorBytes = normal_ ? chunk.size() / kVector * kVector : 0;
+    normal_ = normal_ && vectorsInSavedForm(chunk.data(), vectorBytes, crPending_);
+    for (qsizetype i = vectorBytes; normal_ && i < chunk.size(); ++i) {
+        const char c = chunk[i];
+        normal_ = c != kNul && (c == kLf) == crPending_;
+        crPending_ = c == kCr;
+    }
+    last_ = chunk.back();
 }
 
 bool SavedForm::append(QByteArrayView chunk, QByteArray &out)
