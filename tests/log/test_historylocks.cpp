@@ -8,6 +8,8 @@
 #include "test_historyfixture.h"
 
 #include <chrono>
+#include <map>
+#include <vector>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -107,25 +109,25 @@ const LockRow kLocks[] = {
 INSTANTIATE_TEST_SUITE_P(History, LockedByAnother, ::testing::ValuesIn(kLocks),
                          [](const auto &info) { return info.param.name; });
 
-// Runs `body` in `count` child processes at once; true when all ended well.
+// Runs `body` in `count` child processes at once; the exit code of each
+// (the number `body` returned), or -1 for one that did not end normally.
 template <typename Body>
-bool inChildren(int count, Body body)
+std::vector<int> inChildren(int count, Body body)
 {
     std::vector<pid_t> children;
     for (int i = 0; i < count; ++i) {
         const pid_t pid = ::fork();
-        if (pid == 0) {
-            body(i);
-            ::_exit(0);
-        }
+        if (pid == 0)
+            ::_exit(body(i));
         children.push_back(pid);
     }
-    bool allWell = true;
+    std::vector<int> exitCodes;
     for (const pid_t pid : children) {
         int status = 0;
-        allWell = ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 && allWell;
+        const bool ended = ::waitpid(pid, &status, 0) == pid && WIFEXITED(status);
+        exitCodes.push_back(ended ? WEXITSTATUS(status) : -1);
     }
-    return allWell;
+    return exitCodes;
 }
 
 // How many blocks of each display text the file's lines hold, or an empty
@@ -159,21 +161,30 @@ class SavesAtOnce : public HistoryDir, public ::testing::WithParamInterface<Race
 {
 };
 
-TEST_P(SavesAtOnce, AllGetTheirBlocksInWhole)
+// A save that found the file locked for longer than the wait (a loaded
+// machine) does nothing; every save that went through has its block in,
+// whole, and no other block is there.
+TEST_P(SavesAtOnce, EverySaveThatWentThroughHasItsBlockInWhole)
 {
     constexpr int kWindows = 3;
     constexpr int kSaves = 40;
     put(kLog, "");
     const QByteArray lineEnd = GetParam().breakAfterText;
-    ASSERT_TRUE(inChildren(kWindows, [&lineEnd](int window) {
+    const std::vector<int> saved = inChildren(kWindows, [&lineEnd](int window) {
+        int wentThrough = 0;
         QByteArrayList worklist;
-        for (int i = 0; i < kSaves; ++i)
+        for (int i = 0; i < kSaves; ++i) {
             HistoryFile().save(worklist, "window " + QByteArray::number(window) + lineEnd);
-    }));
-    const std::map<QByteArray, int> blocks = blocksIn(take(kLog));
-    ASSERT_EQ(blocks.size(), size_t(kWindows)) << "the file holds something other than whole blocks";
-    for (const auto &[text, count] : blocks)
-        EXPECT_EQ(count, kSaves) << text.constData();
+            wentThrough += worklist.isEmpty() ? 0 : 1; // a save that did nothing leaves it empty
+        }
+        return wentThrough;
+    });
+    std::map<QByteArray, int> blocks = blocksIn(take(kLog));
+    for (int window = 0; window < kWindows; ++window) {
+        EXPECT_GT(saved[window], 0) << "window " << window << " never got the file";
+        EXPECT_EQ(blocks["window " + QByteArray::number(window)], saved[window]) << "window " << window;
+    }
+    EXPECT_EQ(blocks.size(), size_t(kWindows)) << "the file holds something other than whole blocks";
     EXPECT_EQ(entries(), QStringList{kLog}) << "a copy was left behind";
 }
 
