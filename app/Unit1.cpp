@@ -274,7 +274,7 @@ void TForm1::Button3Click()
 
 void TForm1::Button4Click()
 {
-    displayLog_->replace(history_.read());
+    displayLog_->replace(history_.read(displayLog_->byteCapacity()));
 }
 
 void TForm1::Button5Click()

@@ -1,4 +1,8 @@
-// The display log's text kept in the window's memo.
+// The display log's text kept in the window's memo. A line longer than a
+// few thousand characters is shown as several paragraphs of the memo, each
+// marked as going on in the next one: laying out one paragraph of millions
+// of characters would hold the window for minutes. The marks make no break
+// of the text; editing across them keeps them where they belong.
 #pragma once
 
 #include "log/textsurface.h"
@@ -8,7 +12,10 @@ class QPlainTextEdit;
 class MemoSurface : public TextSurface
 {
 public:
-    explicit MemoSurface(QPlainTextEdit &memo) : memo_(memo) {}
+    // Characters of one paragraph at most, for a line that is longer.
+    static constexpr int kParagraphLength = 4096;
+
+    explicit MemoSurface(QPlainTextEdit &memo);
 
     QString plainText() const override;
     bool endsWithBreakOrEmpty() const override;

@@ -1,10 +1,14 @@
-// Save and view of the history file, with histories of 1, 16 and 64 MB of
-// prediction lines (about 80 bytes each, GBK words, CR LF).
+// Save and view of the history file, with histories of 1, 16 and 64 MiB of
+// prediction lines (about 80 bytes each, GBK words, CR LF), and 1 GiB for
+// save and read when PROJECT1_BENCH_GIB=1 (it takes a while to write).
 //
-// - save (read in pieces, split into the worklist's lines, write a new
-//   file, fsync it and its directory, rename) against a plain copy of the same bytes (QFile read
-//   all, write all to another file, fsync it and its directory): both pay
-//   the same syncing. Goal: save at most 2x the copy.
+// - save (read in chunks to see that the history is already in the form a
+//   save writes, then append the block in place and fsync) against reading
+//   the same file once through a 1 MiB buffer. Goal: save at most 1x the
+//   read, and at most 16 MiB of added memory.
+// - save against a plain copy of the same bytes (QFile read all, write all
+//   to another file, fsync it and its directory), the older yardstick.
+//   Goal: save at most 2x the copy.
 // - view's own work (read, decode, normalise through DisplayLog::replace
 //   into a StringSurface) against a QPlainTextEdit taking the decoded text
 //   with setPlainText. Goal: view at most 0.25x the box.
@@ -32,13 +36,26 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 const int kSizesMiB[] = {1, 16, 64};
+constexpr int kGiBInMiB = 1024;
+constexpr qsizetype kReadBuffer = qsizetype(1) << 20;
+
+// The sizes this run covers: 1 GiB only when asked for.
+std::vector<int> sizesMiB()
+{
+    std::vector<int> sizes(std::begin(kSizesMiB), std::end(kSizesMiB));
+    if (qEnvironmentVariableIntValue("PROJECT1_BENCH_GIB") == 1)
+        sizes.push_back(kGiBInMiB);
+    return sizes;
+}
 
 // GBK: 模式 买点 卖点 振幅 差价
 const QByteArray kMode = "\xc4\xa3\xca\xbd";
@@ -102,6 +119,7 @@ struct Operation
     const char *name;
     void (*prepare)(int mib); // outside the timing
     void (*run)(int mib);
+    bool onGiB; // also runs on the 1 GiB history
 };
 
 const QByteArray kDisplay = predictionLine(7) + predictionLine(8);
@@ -115,6 +133,16 @@ void save(int mib)
 {
     QByteArrayList worklist;
     HistoryFile(historyName(mib)).save(worklist, kDisplay);
+}
+
+// The baseline for save: the file read once to its end, as cat does.
+void readOnce(int mib)
+{
+    QFile file(historyName(mib));
+    file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    QByteArray buffer(kReadBuffer, Qt::Uninitialized);
+    while (file.read(buffer.data(), buffer.size()) > 0) {
+    }
 }
 
 void copy(int mib)
@@ -150,10 +178,11 @@ void box(int)
 }
 
 const Operation kOperations[] = {
-    {"save", noPreparation, save},
-    {"copy", noPreparation, copy},
-    {"view", prepareView, view},
-    {"box", prepareBox, box},
+    {"save", noPreparation, save, true},
+    {"read", noPreparation, readOnce, true},
+    {"copy", noPreparation, copy, false},
+    {"view", prepareView, view, false},
+    {"box", prepareBox, box, false},
 };
 
 long peakKiB()
@@ -244,13 +273,23 @@ private:
     std::map<std::string, double> seconds_;
 };
 
-void writeHistories()
+void writeHistories(const std::vector<int> &sizes)
 {
-    for (const int mib : kSizesMiB) {
+    for (const int mib : sizes) {
         QFile file(historyName(mib));
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        file.write(historyOf(qsizetype(mib) << 20));
+        const QByteArray mebibyte = historyOf(qsizetype(1) << 20);
+        for (int i = 0; i < mib; ++i)
+            file.write(mebibyte);
+        // On disk before any timing: the first save must not pay for it.
+        file.flush();
+        ::fsync(file.handle());
     }
+}
+
+bool runsOn(const Operation &operation, int mib)
+{
+    return mib < kGiBInMiB || operation.onGiB;
 }
 
 } // namespace
@@ -262,15 +301,20 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     if (!dir.isValid() || !QDir::setCurrent(dir.path()))
         return 1;
-    writeHistories();
-    for (const int mib : kSizesMiB) {
-        for (const Operation &operation : kOperations)
-            gPeaks[benchmarkName(operation, mib)] = peakOfChild(argc, argv, operation, mib);
+    const std::vector<int> sizes = sizesMiB();
+    writeHistories(sizes);
+    for (const int mib : sizes) {
+        for (const Operation &operation : kOperations) {
+            if (runsOn(operation, mib))
+                gPeaks[benchmarkName(operation, mib)] = peakOfChild(argc, argv, operation, mib);
+        }
     }
 
     QApplication app(argc, argv);
-    for (const int mib : kSizesMiB) {
+    for (const int mib : sizes) {
         for (const Operation &operation : kOperations) {
+            if (!runsOn(operation, mib))
+                continue;
             benchmark::RegisterBenchmark(benchmarkName(operation, mib).c_str(), runOperation, operation, mib)
                 ->Unit(benchmark::kMillisecond)
                 ->MinTime(1.0)
@@ -280,8 +324,9 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const int mib : kSizesMiB) {
+    for (const int mib : sizes) {
         const std::string size = '/' + std::to_string(mib) + "MiB";
+        reporter.printRatio("save" + size, "read" + size, 1.0);
         reporter.printRatio("save" + size, "copy" + size, 2.0);
         reporter.printRatio("view" + size, "box" + size, 0.25);
     }

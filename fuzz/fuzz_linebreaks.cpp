@@ -10,6 +10,7 @@
 #include "log/displaylog.h"
 #include "log/linebreaks.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -67,6 +68,25 @@ void checkJoinSplit(const QByteArray &bytes)
     expect(linebreaks::splitLines(linebreaks::joinLines(lines)) == lines, "split of joined lines gives them back");
 }
 
+// Chunks of 1 to 64 bytes, the size taken from the input's first byte.
+void checkChunked(const QByteArray &bytes)
+{
+    const qsizetype chunkSize = bytes.isEmpty() ? 1 : 1 + static_cast<unsigned char>(bytes[0]) % 64;
+    linebreaks::SavedForm form;
+    linebreaks::NormalFormCheck check;
+    QByteArray saved;
+    for (qsizetype at = 0; at < bytes.size(); at += chunkSize) {
+        const QByteArrayView chunk = QByteArrayView(bytes).sliced(at, std::min(chunkSize, bytes.size() - at));
+        check.feed(chunk);
+        form.append(chunk, saved);
+    }
+    form.finish(saved);
+    const QByteArray written = breakmodel::written(breakmodel::read(bytes).lines);
+    expect(saved == written, "the saved form read in chunks is the model's written lines");
+    const bool savedForm = written == bytes || written == bytes + "\r\n";
+    expect(check.normal() == savedForm, "the saved-form check agrees with the model");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -75,5 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     checkSplitting(bytes);
     checkReplace(bytes);
     checkJoinSplit(bytes);
+    checkChunked(bytes);
     return 0;
 }

@@ -8,6 +8,11 @@ namespace {
 
 constexpr QChar kBreak = u'\n';
 
+[[noreturn]] void throwTooLong()
+{
+    throw Failure(QStringLiteral("Text exceeds memo capacity"));
+}
+
 void appendLine(TextSurface &surface, const QString &line)
 {
     if (surface.endsWithBreakOrEmpty())
@@ -64,10 +69,13 @@ QByteArray DisplayLog::wholeText() const
 void DisplayLog::replace(const QByteArray &bytes)
 {
     // Normalising also ends the content at the first NUL.
-    QString text = ansicodec::decode(linebreaks::normaliseBreaks(bytes));
+    const QByteArray normalised = linebreaks::normaliseBreaks(bytes);
+    if (normalised.size() > byteCapacity())
+        throwTooLong();
+    QString text = ansicodec::decode(normalised);
     // Still with CR LF, so its length is the one the memo counts.
     if (text.size() > capacity_)
-        throw Failure(QStringLiteral("Text exceeds memo capacity"));
+        throwTooLong();
     // After normalising, every CR is the first half of a CR LF.
     text.remove(u'\r');
     surface_.setPlainText(text);

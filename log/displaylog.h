@@ -14,6 +14,9 @@ class DisplayLog
 public:
     // The memo's capacity in UTF-16 code units, CR LF counting as two.
     static constexpr qsizetype kDefaultCapacity = qsizetype(128) * 1024 * 1024;
+    // No byte sequence of the file gives less than one code unit per this
+    // many bytes (GB18030's four-byte forms), so a longer content cannot fit.
+    static constexpr qsizetype kMostBytesPerUnit = 4;
 
     DisplayLog(TextSurface &surface, const int &traceflag, qsizetype capacity = kDefaultCapacity);
 
@@ -21,6 +24,8 @@ public:
     void mylog2(const QString &line); // always
     void clear();
     QByteArray wholeText() const;
+    // The most bytes of history that can fit: more are not worth reading.
+    qsizetype byteCapacity() const { return capacity_ * kMostBytesPerUnit; }
     // Fails with "Text exceeds memo capacity" and leaves the log unchanged
     // when the text does not fit.
     void replace(const QByteArray &bytes);

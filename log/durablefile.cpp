@@ -1,82 +1,76 @@
 #include "durablefile.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr int kMaxLinks = 40; // the kernel's own limit for one path
+const QString kCopyInfix = QStringLiteral(".saving-");
+constexpr int kCopySuffixLength = 6;
+constexpr int kCopyNameTries = 100;
+constexpr mode_t kNewFileMode = 0666; // as a plain create, the umask applied
 
-int errnoOr(int fallback)
+QString copyPrefix(const QString &path)
 {
-    return errno != 0 ? errno : fallback;
+    return QFileInfo(path).absoluteFilePath() + kCopyInfix;
 }
 
-// The file at the end of a chain of symbolic links, so that the new content
-// lands there and the links stay links. Dangling links count too: the file
-// they name is the one to create.
-int resolveLinks(QString &path)
+QString randomSuffix()
 {
-    for (int i = 0; i < kMaxLinks; ++i) {
-        const QFileInfo info(path);
-        if (!info.isSymLink())
-            return 0;
-        path = info.symLinkTarget();
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString suffix;
+    for (int i = 0; i < kCopySuffixLength; ++i)
+        suffix += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))]);
+    return suffix;
+}
+
+// A new file of a name no one else uses, created with O_EXCL.
+int createCopy(const QString &path, QByteArray &copyName)
+{
+    for (int i = 0; i < kCopyNameTries; ++i) {
+        copyName = QFile::encodeName(copyPrefix(path) + randomSuffix());
+        const int fd = ::open(copyName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd >= 0 ? fd : -errno;
     }
-    return ELOOP;
+    return -EEXIST;
 }
 
-// What stays of the file being replaced; `exists` is false for a new file.
-struct Existing
+// The copy gets the old file's owner and mode exactly, where the system
+// allows it.
+int keepOwnerAndMode(int fd, const struct stat &st)
 {
-    bool exists = false;
-    struct stat st = {};
-};
-
-// QSaveFile only asks access(), which always allows the superuser, and then
-// renames over the file; a file with no write bit at all was made read-only
-// on purpose, whoever runs the program.
-int inspectTarget(const QString &path, Existing &existing)
-{
-    const QByteArray native = QFile::encodeName(path);
-    if (::stat(native.constData(), &existing.st) != 0)
-        return errno == ENOENT ? 0 : errno;
-    existing.exists = true;
-    if (S_ISDIR(existing.st.st_mode))
-        return EISDIR;
-    if (::faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) != 0)
-        return errno;
-    if ((existing.st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        return EACCES;
-    return 0;
-}
-
-// QSaveFile's own copy of the permissions goes through Qt's flags and loses
-// bits (a write-only file came out owner-read-only), and it makes the new
-// file ours. Take mode and, where the system allows it, owner exactly.
-int keepOwnerAndMode(const QSaveFile &file, const struct stat &st)
-{
-    const int fd = file.handle();
     if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::fchown(fd, st.st_uid, st.st_gid) != 0
         && errno != EPERM)
         return errno;
     return ::fchmod(fd, st.st_mode & 07777) == 0 ? 0 : errno;
 }
 
-// Qt 6.4's commit() renames even after a failed final flush or sync, so
-// every step is checked here, before the commit.
-int flushAndSync(QSaveFile &file)
+int writeAll(int fd, const QByteArray &bytes)
 {
-    errno = 0;
-    if (!file.flush() || file.error() != QFileDevice::NoError)
-        return errnoOr(EIO);
-    return ::fsync(file.handle()) == 0 ? 0 : errno;
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t done = ::write(fd, data, size_t(left));
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            return done < 0 ? errno : EIO;
+        data += done;
+        left -= done;
+    }
+    return 0;
+}
+
+int syncFile(int fd)
+{
+    return ::fsync(fd) == 0 ? 0 : errno;
 }
 
 // The rename survives a power cut only once its directory is on disk. The
@@ -91,57 +85,77 @@ void syncDirectory(const QString &filePath)
     ::close(fd);
 }
 
-// Opens the new content for `fileName`, with the old file's owner and mode.
-int open(QSaveFile &file, QString &target, const QString &fileName)
-{
-    target = fileName;
-    Existing existing;
-    int error = resolveLinks(target);
-    if (error == 0)
-        error = inspectTarget(target, existing);
-    if (error != 0)
-        return error;
-    file.setFileName(target);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return errnoOr(EIO);
-    return existing.exists ? keepOwnerAndMode(file, existing.st) : 0;
-}
-
 } // namespace
 
 namespace durablefile {
 
-// An uncommitted QSaveFile drops its temporary file when it goes.
-Replacement::Replacement(const QString &fileName) : error_(open(file_, target_, fileName)) {}
+Replacement::Replacement(const QString &path, const struct stat *existing) : path_(path)
+{
+    fd_ = createCopy(path, copyName_);
+    if (fd_ < 0) {
+        error_ = -fd_;
+        return;
+    }
+    if (existing != nullptr)
+        error_ = keepOwnerAndMode(fd_, *existing);
+}
+
+Replacement::~Replacement()
+{
+    if (fd_ < 0)
+        return;
+    ::close(fd_);
+    ::unlink(copyName_.constData());
+}
 
 void Replacement::write(const QByteArray &bytes)
 {
-    errno = 0;
-    if (error_ == 0 && file_.write(bytes) != bytes.size())
-        error_ = errnoOr(EIO);
+    if (error_ == 0)
+        error_ = writeAll(fd_, bytes);
 }
 
 int Replacement::commit()
 {
     if (error_ == 0)
-        error_ = flushAndSync(file_);
-    if (error_ != 0) {
-        file_.cancelWriting();
+        error_ = syncFile(fd_);
+    if (error_ == 0 && ::rename(copyName_.constData(), QFile::encodeName(path_).constData()) != 0)
+        error_ = errno;
+    if (error_ != 0)
         return error_;
-    }
-    errno = 0;
-    if (!file_.commit())
-        return error_ = errnoOr(EIO);
-    syncDirectory(target_);
+    ::close(fd_);
+    fd_ = -1;
+    syncDirectory(path_);
     return 0;
 }
 
-int replace(const QString &fileName, const QByteArray &bytes)
+int appendInPlace(int fd, const QByteArray &bytes)
 {
-    Replacement replacement(fileName);
-    replacement.write(bytes);
-    return replacement.commit();
+    const off_t oldEnd = ::lseek(fd, 0, SEEK_END);
+    if (oldEnd < 0)
+        return errno;
+    int error = writeAll(fd, bytes);
+    if (error == 0)
+        error = syncFile(fd);
+    if (error != 0 && ::ftruncate(fd, oldEnd) == 0)
+        ::fsync(fd);
+    return error;
+}
+
+void removeStaleCopies(const QString &path)
+{
+    const QString prefix = QFileInfo(copyPrefix(path)).fileName();
+    QDirIterator it(QFileInfo(path).absolutePath(), QDir::Files | QDir::Hidden | QDir::System);
+    while (it.hasNext()) {
+        it.next();
+        const QString name = it.fileName();
+        if (name.size() == prefix.size() + kCopySuffixLength && name.startsWith(prefix))
+            ::unlink(QFile::encodeName(it.filePath()).constData());
+    }
+}
+
+bool isLackOfRoom(int error)
+{
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
 }
 
 } // namespace durablefile

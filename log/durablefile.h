@@ -1,22 +1,29 @@
-// Replacing a file's whole content so that a crash, a kill or a full disk at
-// any moment leaves either the old content or the new one, and the new one
-// is on disk once the replacement is committed. Symbolic links are followed
-// (the file they point to is replaced), the file's owner and permissions
-// are kept, and a file the user made read-only is left alone.
+// Writing the history so that a crash, a kill or a full disk at any moment
+// leaves the old content whole. A replacement writes the new content into a
+// copy next to the file ("<name>.saving-XXXXXX") and renames it over the
+// file once it is on disk: the old content or the new one, nothing else. An
+// append in place adds to the end and cuts the file back to its old length
+// when that fails; it needs no room for a copy. The caller resolves links
+// and holds the file's lock, so no other save runs beside its own.
 #pragma once
 
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
+
+#include <sys/stat.h>
 
 namespace durablefile {
 
 // A new content written in pieces. It takes the file's place only through
-// commit(); until then, and after any failure, the file stays as it was.
+// commit(); until then, and after any failure, the file stays as it was and
+// the copy is removed.
 class Replacement
 {
 public:
-    explicit Replacement(const QString &fileName);
+    // `existing` is the file's state when it exists (its owner and mode are
+    // kept), nullptr for a file to create.
+    Replacement(const QString &path, const struct stat *existing);
+    ~Replacement();
     Replacement(const Replacement &) = delete;
     Replacement &operator=(const Replacement &) = delete;
 
@@ -29,12 +36,22 @@ public:
     int commit();
 
 private:
-    QSaveFile file_;
-    QString target_;
+    QString path_;
+    QByteArray copyName_;
+    int fd_ = -1;
     int error_ = 0;
 };
 
-// The whole content at once; 0 or the errno value, as commit().
-int replace(const QString &fileName, const QByteArray &bytes);
+// Appends to the open file `fd` and syncs it; on a failure the file is cut
+// back to the length it had. 0 or the errno value.
+int appendInPlace(int fd, const QByteArray &bytes);
+
+// Removes the copies that saves stopped before their rename (a kill, a power
+// cut) left next to `path`. Only call while holding the file's lock.
+void removeStaleCopies(const QString &path);
+
+// True for the failures that lack of room causes: a full disk, a quota,
+// a file size limit.
+bool isLackOfRoom(int error);
 
 } // namespace durablefile

@@ -1,8 +1,9 @@
-// Reading a file whole, or in pieces that each end after a line feed, so
-// that every piece splits into whole lines on its own and a long file is
-// never held twice. Failures are errno values: the messages need the
-// system's own reason.
+// Reading the history file, locked for the reading (see LockedFile): whole
+// up to a limit, or in chunks of bounded size. Failures are errno values:
+// the messages need the system's own reason.
 #pragma once
+
+#include "lockedfile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,33 +13,28 @@ class FileInput
 public:
     static constexpr qsizetype kPieceSize = qsizetype(1) << 20;
 
-    explicit FileInput(const QString &fileName, qsizetype pieceSize = kPieceSize);
-    ~FileInput();
-    FileInput(const FileInput &) = delete;
-    FileInput &operator=(const FileInput &) = delete;
+    explicit FileInput(const QString &fileName, qsizetype pieceSize = kPieceSize,
+                       LockedFile::Use use = LockedFile::Use::Read);
 
-    // 0 when the file is open for reading. A directory opens on this
-    // system; it counts as not openable (EISDIR), as where the open refuses.
-    int openError() const { return openError_; }
+    // 0 when the file is open for reading; a directory, a FIFO, a socket
+    // or a device counts as not openable, as does a file locked by another
+    // program for longer than the wait.
+    int openError() const { return file_.error(); }
+    LockedFile &file() { return file_; }
 
-    // Everything to the end of the file: 0 or the errno value.
-    int readAll(QByteArray &bytes);
+    // The content to its end, or the first `limit` + 1 bytes of a longer
+    // one: enough to tell that it is longer. 0 or the errno value.
+    int readAll(QByteArray &bytes, qsizetype limit);
 
-    // The next piece of the content, which ends before the first NUL: up to
-    // and including the last line feed read so far, or the rest at the end.
-    // False when nothing is left, or when reading failed (readError()).
-    bool nextPiece(QByteArray &piece);
+    // The next bytes of the file, at most the piece size; false at the end
+    // of the file, or when reading failed (readError()).
+    bool nextChunk(QByteArray &chunk);
     int readError() const { return readError_; }
+    // Back to the start of the file for another pass.
+    bool rewind();
 
 private:
-    int inspect();
-    bool fill();
-
-    int fd_;
-    qsizetype sizeHint_ = 0; // set by inspect(), so declared before openError_
-    int openError_;
+    LockedFile file_;
     qsizetype pieceSize_;
-    QByteArray pending_; // read, not handed out yet; no line feed after a fill
-    bool ended_ = false;
     int readError_ = 0;
 };

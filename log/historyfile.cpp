@@ -5,7 +5,11 @@
 #include "linebreaks.h"
 #include "platform/failure.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,39 +34,91 @@ QString systemReason(int error)
                       .arg(QLatin1String(what), QFileInfo(fileName).absoluteFilePath(), systemReason(error)));
 }
 
-// The whole file, or a Failure.
-QByteArray readWhole(const QString &fileName)
+// A save may change the file only where it could also replace it: the
+// directory must let a new file in.
+bool directoryWritable(const QString &path)
 {
-    FileInput input(fileName);
-    if (const int error = input.openError())
-        fail("open", fileName, error);
-    QByteArray bytes;
-    if (const int error = input.readAll(bytes))
-        fail("read", fileName, error);
-    return bytes;
+    const QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
+    return ::faccessat(AT_FDCWD, dir.constData(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
-// True when the piece is already its lines each followed by CR LF: only
-// then is it as long as that, since every other break is shorter.
-bool alreadyJoined(const QByteArray &piece, const QByteArrayList &lines)
+// What one pass over the old content tells a save.
+struct OldContent
 {
-    qsizetype joined = 0;
-    for (const QByteArray &line : lines)
-        joined += line.size() + 2;
-    return joined == piece.size();
+    linebreaks::NormalFormCheck form;
+    QByteArray kept; // the whole content while it fits the worklist's budget
+    bool keptWhole = false;
+};
+
+void keep(OldContent &old, const QByteArray &chunk)
+{
+    if (!old.keptWhole)
+        return;
+    old.keptWhole = old.kept.size() + chunk.size() <= HistoryFile::kWorklistBudget;
+    if (old.keptWhole)
+        old.kept += chunk;
+    else
+        old.kept = QByteArray();
 }
 
-// The old lines, normalised, into the new file and the worklist, a piece at
-// a time so that a long history is never held twice. False on a failure.
-bool copyLines(FileInput &input, durablefile::Replacement &output, QByteArrayList &worklist)
+bool scan(FileInput &input, OldContent &old)
 {
-    QByteArray piece;
-    while (output.error() == 0 && input.nextPiece(piece)) {
-        QByteArrayList lines = linebreaks::splitLines(piece);
-        output.write(alreadyJoined(piece, lines) ? piece : linebreaks::joinLines(lines));
-        worklist.append(std::move(lines));
+    const qsizetype size = qsizetype(input.file().status().st_size);
+    old.keptWhole = size <= HistoryFile::kWorklistBudget;
+    if (old.keptWhole)
+        old.kept.reserve(size);
+    QByteArray chunk;
+    while (input.nextChunk(chunk)) {
+        old.form.feed(chunk);
+        keep(old, chunk);
     }
-    return input.readError() == 0 && output.error() == 0;
+    return input.readError() == 0;
+}
+
+// The old lines in the worklist, as the classic program held them, while
+// that costs little; nothing reads them back, so a long history is not
+// held in memory once more for them.
+QByteArrayList oldLines(const OldContent &old)
+{
+    if (!old.keptWhole)
+        return {};
+    const qsizetype entries = old.kept.count('\n') + old.kept.count('\r') + 1;
+    if (old.kept.size() + entries * qsizetype(sizeof(QByteArray)) > HistoryFile::kWorklistBudget)
+        return {};
+    return linebreaks::splitLines(old.kept);
+}
+
+// The old content normalised and then the block, in a copy that replaces
+// the file.
+int rewrite(FileInput &input, const QByteArray &block)
+{
+    LockedFile &file = input.file();
+    durablefile::Replacement output(file.path(), &file.status());
+    if (!input.rewind())
+        return input.readError();
+    linebreaks::SavedForm form;
+    QByteArray chunk;
+    QByteArray out;
+    while (output.error() == 0 && input.nextChunk(chunk)) {
+        out.clear();
+        const bool more = form.append(chunk, out);
+        output.write(out);
+        if (!more)
+            break;
+    }
+    if (input.readError() != 0)
+        return input.readError();
+    out.clear();
+    form.finish(out);
+    output.write(out + block);
+    return output.commit();
+}
+
+// Adds the block in place behind old content that is not in the saved
+// form, since there is no room for a copy of it.
+int appendBehind(FileInput &input, const linebreaks::NormalFormCheck &form, const QByteArray &block)
+{
+    return durablefile::appendInPlace(input.file().fd(), form.lastLineOpen() ? "\r\n" + block : block);
 }
 
 } // namespace
@@ -73,29 +129,52 @@ void HistoryFile::save(QByteArrayList &worklist, const QByteArray &displayText) 
 {
     try {
         worklist = QByteArrayList();
-        FileInput input(fileName_);
-        if (input.openError() != 0)
+        FileInput input(fileName_, FileInput::kPieceSize, LockedFile::Use::ReadWrite);
+        if (input.openError() != 0 || !directoryWritable(input.file().path()))
             return;
-        durablefile::Replacement output(fileName_);
-        if (!copyLines(input, output, worklist))
+        // Under the lock no other save is under way, so a copy is a stale one.
+        durablefile::removeStaleCopies(input.file().path());
+        OldContent old;
+        if (!scan(input, old))
             return;
         const QByteArrayList block{kSeparator, displayText};
-        output.write(linebreaks::joinLines(block));
-        worklist.append(block);
-        output.commit();
+        const QByteArray blockBytes = linebreaks::joinLines(block);
+        int error = 0;
+        if (old.form.normal()) {
+            error = appendBehind(input, old.form, blockBytes);
+        } else {
+            error = rewrite(input, blockBytes);
+            if (durablefile::isLackOfRoom(error))
+                error = appendBehind(input, old.form, blockBytes);
+        }
+        if (error == 0)
+            worklist = oldLines(old) + block;
     } catch (...) {
-        // A save never reports; whatever failed, the file is as it was.
+        // A save never reports; whatever failed, the old content is as it was.
     }
 }
 
-QByteArray HistoryFile::read() const
+QByteArray HistoryFile::read(qsizetype maxBytes) const
 {
-    return readWhole(fileName_);
+    FileInput input(fileName_);
+    if (const int error = input.openError())
+        fail("open", fileName_, error);
+    QByteArray bytes;
+    if (const int error = input.readAll(bytes, maxBytes))
+        fail("read", fileName_, error);
+    return bytes;
 }
 
 void HistoryFile::clear(QByteArrayList &worklist) const
 {
     worklist = QByteArrayList();
-    if (const int error = durablefile::replace(fileName_, QByteArray()))
+    LockedFile file(fileName_, LockedFile::Use::Write);
+    const bool missing = file.error() == ENOENT;
+    if (file.error() != 0 && !missing)
+        fail("create", fileName_, file.error());
+    if (!missing)
+        durablefile::removeStaleCopies(file.path());
+    durablefile::Replacement output(file.path(), missing ? nullptr : &file.status());
+    if (const int error = output.commit())
         fail("create", fileName_, error);
 }

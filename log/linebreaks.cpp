@@ -2,11 +2,49 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr char kCr = '\r';
 constexpr char kLf = '\n';
 constexpr char kNul = '\0';
+
+#if defined(__SSE2__)
+constexpr qsizetype kVector = 16;
+
+// Whether `size` bytes (a multiple of kVector) hold no NUL and an LF exactly
+// in the byte after each CR; crPending carries a CR at the end from one
+// call to the next. Sixteen bytes at a time: a long history is read at the
+// speed of the disk cache, and checking it must not take much longer.
+bool vectorsInSavedForm(const char *data, qsizetype size, bool &crPending)
+{
+    const __m128i nul = _mm_setzero_si128();
+    const __m128i cr = _mm_set1_epi8(kCr);
+    const __m128i lf = _mm_set1_epi8(kLf);
+    unsigned carry = crPending ? 1 : 0;
+    unsigned bad = 0;
+    for (qsizetype i = 0; i < size; i += kVector) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+        const unsigned crs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, cr)));
+        const unsigned lfs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)));
+        bad |= unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, nul)));
+        bad |= lfs ^ (((crs << 1) | carry) & 0xFFFFu);
+        carry = crs >> 15;
+    }
+    crPending = carry != 0;
+    return bad == 0;
+}
+#else
+constexpr qsizetype kVector = 1; // the byte loop does all the work
+
+bool vectorsInSavedForm(const char *, qsizetype, bool &)
+{
+    return true;
+}
+#endif
 
 // Calls onLine(begin, length) for each line of the content before the first
 // NUL. A break is CR LF, a lone CR or a lone LF; a break at the very end
@@ -102,6 +140,55 @@ QByteArray joinLines(const QByteArrayList &lines)
         out.append("\r\n", 2);
     }
     return out;
+}
+
+} // namespace linebreaks
+
+namespace linebreaks {
+
+void NormalFormCheck::feed(QByteArrayView chunk)
+{
+    if (chunk.isEmpty())
+        return;
+    const qsizetype vectorBytes = normal_ ? chunk.size() / kVector * kVector : 0;
+    normal_ = normal_ && vectorsInSavedForm(chunk.data(), vectorBytes, crPending_);
+    for (qsizetype i = vectorBytes; normal_ && i < chunk.size(); ++i) {
+        const char c = chunk[i];
+        normal_ = c != kNul && (c == kLf) == crPending_;
+        crPending_ = c == kCr;
+    }
+    last_ = chunk.back();
+}
+
+bool SavedForm::append(QByteArrayView chunk, QByteArray &out)
+{
+    const char *data = chunk.data();
+    qsizetype spanStart = 0; // bytes of a line not copied yet
+    for (qsizetype i = 0; i < chunk.size() && !ended_; ++i) {
+        const char c = data[i];
+        if (c != kCr && c != kLf && c != kNul) {
+            afterCr_ = false;
+            lineOpen_ = true;
+            continue;
+        }
+        out.append(data + spanStart, i - spanStart);
+        spanStart = i + 1;
+        ended_ = c == kNul;
+        if (!ended_ && !(c == kLf && afterCr_)) {
+            out.append("\r\n", 2);
+            lineOpen_ = false;
+        }
+        afterCr_ = c == kCr;
+    }
+    if (!ended_)
+        out.append(data + spanStart, chunk.size() - spanStart);
+    return !ended_;
+}
+
+void SavedForm::finish(QByteArray &out) const
+{
+    if (lineOpen_)
+        out.append("\r\n", 2);
 }
 
 } // namespace linebreaks

@@ -3,6 +3,7 @@
 // dropped to an unprivileged user first.
 #include "log/historyfile.h"
 #include "platform/failure.h"
+#include "test_historycommands.h"
 #include "test_historyfixture.h"
 
 #include <grp.h>
@@ -17,41 +18,10 @@ const QString kLog = QStringLiteral("log.txt");
 const QByteArray kOld = "old line\r\n";
 const QByteArray kMissing = "<missing>";
 
-// The commands, each giving what it did as text: the bytes viewed, the
-// failure's message, or its own name when it returned quietly.
-using Command = QByteArray (*)();
-
-QByteArray messageOf(const Failure &failure)
-{
-    return failure.message().toUtf8();
-}
-
-QByteArray save()
-{
-    QByteArrayList worklist;
-    HistoryFile().save(worklist, "x\r\n");
-    return "saved";
-}
-
-QByteArray view()
-{
-    try {
-        return HistoryFile().read();
-    } catch (const Failure &failure) {
-        return messageOf(failure);
-    }
-}
-
-QByteArray clear()
-{
-    try {
-        QByteArrayList worklist;
-        HistoryFile().clear(worklist);
-        return "cleared";
-    } catch (const Failure &failure) {
-        return messageOf(failure);
-    }
-}
+using historycommands::clear;
+using historycommands::Command;
+using historycommands::save;
+using historycommands::view;
 
 [[noreturn]] void runAsNobody(Command command, int out)
 {

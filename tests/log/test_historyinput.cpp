@@ -1,5 +1,5 @@
-// Reading the history in pieces gives the same lines as reading it whole,
-// wherever the pieces happen to be cut.
+// The history read in chunks gives the same saved form and the same
+// verdict on its form as the whole, wherever the chunks happen to be cut.
 #include "log/fileinput.h"
 #include "log/historyfile.h"
 #include "log/linebreaks.h"
@@ -24,27 +24,31 @@ class PiecesOfContent : public HistoryDir, public ::testing::WithParamInterface<
 {
 };
 
-TEST_P(PiecesOfContent, SplitIntoTheLinesOfTheWhole)
+TEST_P(PiecesOfContent, GiveTheSavedFormOfTheWhole)
 {
     const auto &[row, pieceSize] = GetParam();
     put(kLog, row.content);
     FileInput input(kLog, pieceSize);
     ASSERT_EQ(input.openError(), 0);
 
-    QByteArray joined;
-    QByteArrayList lines;
-    QByteArray piece;
-    while (input.nextPiece(piece)) {
-        EXPECT_FALSE(piece.isEmpty());
-        if (!joined.isEmpty()) {
-            EXPECT_TRUE(joined.endsWith('\n')) << "a piece before the last ends inside a line";
-        }
-        joined += piece;
-        lines += linebreaks::splitLines(piece);
+    linebreaks::SavedForm form;
+    linebreaks::NormalFormCheck check;
+    QByteArray saved;
+    QByteArray chunk;
+    while (input.nextChunk(chunk)) {
+        EXPECT_LE(chunk.size(), pieceSize);
+        check.feed(chunk);
+        form.append(chunk, saved);
     }
+    form.finish(saved);
     EXPECT_EQ(input.readError(), 0);
-    EXPECT_EQ(joined, linebreaks::cutAtNul(row.content));
-    EXPECT_EQ(lines, linebreaks::splitLines(row.content));
+    const QByteArray whole = linebreaks::joinLines(linebreaks::splitLines(row.content));
+    EXPECT_EQ(saved, whole);
+    const bool addsOnlyABreak = whole == row.content || whole == row.content + "\r\n";
+    EXPECT_EQ(check.normal(), addsOnlyABreak);
+    if (check.normal()) {
+        EXPECT_EQ(check.lastLineOpen(), whole != row.content);
+    }
 }
 
 const ContentRow kContents[] = {
@@ -58,6 +62,9 @@ const ContentRow kContents[] = {
     {"NulRightAfterLineFeed", raw("ab\n\0cd\n")},
     {"OnlyBreaks", "\r\n\n\r\r\r\n"},
     {"GbkAndInvalidBytes", raw("\xd4\xa4\xb2\xe2\r\n\xff\x80\n\xfe")},
+    {"SavedForm", "ab\r\n\r\ncd\r\n"},
+    {"SavedFormButTheLastBreak", "ab\r\ncd"},
+    {"EndsWithLoneCr", "ab\r\ncd\r"},
 };
 
 INSTANTIATE_TEST_SUITE_P(History, PiecesOfContent,

@@ -1,0 +1,52 @@
+// The history file opened for one command, locked the way the classic
+// sharing modes lock it: readers share, a writer is alone. On Linux these
+// are advisory flock() locks, which other cooperating programs (flock(1)
+// among them) honour too. Only a regular file is ever opened: a FIFO, a
+// socket or a device behind the name is refused before it is touched, so
+// nothing blocks and nothing reads without end.
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <sys/stat.h>
+
+// The file at the end of a chain of symbolic links, so that the new content
+// lands there and the links stay links. Dangling links count too: the file
+// they name is the one to create. 0 or ELOOP.
+int resolveLinks(QString &path);
+
+// The errno value standing for a file that is not a regular one, so that
+// the system's description says what it is; 0 for a regular file.
+int notRegularError(mode_t mode);
+
+class LockedFile
+{
+public:
+    enum class Use { Read, Write, ReadWrite };
+    // How long a conflicting lock is waited for before the file counts as
+    // held open by another program.
+    static constexpr std::chrono::milliseconds kLockWait{1500};
+
+    LockedFile(const QString &fileName, Use use, std::chrono::milliseconds lockWait = kLockWait);
+    ~LockedFile();
+    LockedFile(const LockedFile &) = delete;
+    LockedFile &operator=(const LockedFile &) = delete;
+
+    // 0 once the file is open and locked, else the errno value: ENOENT for
+    // a missing file, EWOULDBLOCK for one still locked after the wait.
+    int error() const { return error_; }
+    int fd() const { return fd_; }
+    // The file's own path, links resolved, and its state when it was locked.
+    const QString &path() const { return path_; }
+    const struct stat &status() const { return status_; }
+
+private:
+    int open(const QString &fileName, Use use, std::chrono::milliseconds lockWait);
+    int openOnce(Use use);
+
+    QString path_;
+    int fd_ = -1;
+    struct stat status_ = {};
+    int error_;
+};
