@@ -3,6 +3,7 @@
 #include "durablefile.h"
 #include "fileinput.h"
 #include "linebreaks.h"
+#include "lockedfile.h"
 #include "platform/failure.h"
 
 #include <QFile>
@@ -18,7 +19,7 @@ namespace {
 // own punctuation.
 QString systemReason(int error)
 {
-    QString reason = qt_error_string(error);
+    QString reason = errorDescription(error);
     while (!reason.isEmpty()) {
         const QChar last = reason.back();
         if (!last.isSpace() && last.category() != QChar::Other_Control && last != u'.')

@@ -80,10 +80,24 @@ int notRegularError(mode_t mode)
     if (S_ISDIR(mode))
         return EISDIR;
     if (S_ISFIFO(mode))
-        return ESPIPE; // "Illegal seek": a pipe has no content to read from the start
+        return kIsFifo;
     if (S_ISSOCK(mode))
-        return ENXIO; // what opening a socket by its name says
-    return ENOTTY; // character and block devices: "Inappropriate ioctl for device"
+        return kIsSocket;
+    return kIsDevice;
+}
+
+QString errorDescription(int error)
+{
+    switch (error) {
+    case kIsFifo:
+        return QStringLiteral("Is a named pipe (FIFO), not a regular file");
+    case kIsSocket:
+        return QStringLiteral("Is a socket, not a regular file");
+    case kIsDevice:
+        return QStringLiteral("Is a device, not a regular file");
+    default:
+        return qt_error_string(error);
+    }
 }
 
 LockedFile::LockedFile(const QString &fileName, Use use, std::chrono::milliseconds lockWait)

@@ -16,9 +16,14 @@
 // they name is the one to create. 0 or ELOOP.
 int resolveLinks(QString &path);
 
-// The errno value standing for a file that is not a regular one, so that
-// the system's description says what it is; 0 for a regular file.
+// Error codes beyond errno's range for files that are not regular: no errno
+// value says what such a file is, and the message should.
+enum NotRegularFile : int { kIsFifo = 100001, kIsSocket, kIsDevice };
+
+// EISDIR or one of the codes above; 0 for a regular file.
 int notRegularError(mode_t mode);
+// The system's description of an errno value, or what a special file is.
+QString errorDescription(int error);
 
 class LockedFile
 {

@@ -122,11 +122,11 @@ TEST_P(SpecialFile, SaveDoesNothing)
 }
 
 const SpecialRow kSpecials[] = {
-    {"Fifo", makeFifo, S_IFIFO, "Illegal seek", false},
-    {"FifoBehindLink", makeFifo, S_IFIFO, "Illegal seek", true},
-    {"Socket", makeSocket, S_IFSOCK, "No such device or address", false},
-    {"ZeroDevice", makeZeroDevice, S_IFCHR, "Inappropriate ioctl for device", false},
-    {"ZeroDeviceBehindLink", makeZeroDevice, S_IFCHR, "Inappropriate ioctl for device", true},
+    {"Fifo", makeFifo, S_IFIFO, "Is a named pipe (FIFO), not a regular file", false},
+    {"FifoBehindLink", makeFifo, S_IFIFO, "Is a named pipe (FIFO), not a regular file", true},
+    {"Socket", makeSocket, S_IFSOCK, "Is a socket, not a regular file", false},
+    {"ZeroDevice", makeZeroDevice, S_IFCHR, "Is a device, not a regular file", false},
+    {"ZeroDeviceBehindLink", makeZeroDevice, S_IFCHR, "Is a device, not a regular file", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(History, SpecialFile, ::testing::ValuesIn(kSpecials),
