@@ -12,8 +12,9 @@ cd "$(dirname "$0")/.."
 
 runs=3
 declare -A builds=([hardware]=build [software]=build-soft)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake -S . -B build-soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPROJECT1_SOFT_EXTENDED=ON >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPROJECT1_BUILD_BENCHMARKS=ON >/dev/null
+cmake -S . -B build-soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPROJECT1_BUILD_BENCHMARKS=ON \
+    -DPROJECT1_SOFT_EXTENDED=ON >/dev/null
 for type in hardware software; do
     cmake --build "${builds[$type]}" -j"$(nproc)" --target extended_bench >/dev/null
 done
