@@ -114,9 +114,48 @@ struct Add { template <typename T> T operator()(T a, T b) const { return a + b; 
 struct Subtract { template <typename T> T operator()(T a, T b) const { return a - b; } };
 struct Multiply { template <typename T> T operator()(T a, T b) const { return a * b; } };
 struct Divide { template <typename T> T operator()(T a, T b) const { return a / b; } };
-struct Less { template <typename T> bool operator()(T a, T b) const { return a < b; } };
-struct LessOrEqual { template <typename T> bool operator()(T a, T b) const { return a <= b; } };
-struct Equal { template <typename T> bool operator()(T a, T b) const { return a == b; } };
+// The comparisons of C: < and <= by the signalling fcomi, == by the quiet
+// fucomi, named here because compilers differ in the one they emit.
+inline bool less(long double a, long double b)
+{
+    bool above;
+    asm volatile("fcomi %%st(1), %%st" : "=@cca"(above) : "t"(b), "u"(a));
+    return above;
+}
+
+inline bool less(SoftExtended a, SoftExtended b)
+{
+    return a < b;
+}
+
+inline bool lessOrEqual(long double a, long double b)
+{
+    bool aboveOrEqual;
+    asm volatile("fcomi %%st(1), %%st" : "=@ccae"(aboveOrEqual) : "t"(b), "u"(a));
+    return aboveOrEqual;
+}
+
+inline bool lessOrEqual(SoftExtended a, SoftExtended b)
+{
+    return a <= b;
+}
+
+inline bool equal(long double a, long double b)
+{
+    bool zero;
+    bool ordered;
+    asm volatile("fucomi %%st(1), %%st" : "=@ccz"(zero), "=@ccnp"(ordered) : "t"(a), "u"(b));
+    return zero && ordered;
+}
+
+inline bool equal(SoftExtended a, SoftExtended b)
+{
+    return a == b;
+}
+
+struct Less { template <typename T> bool operator()(T a, T b) const { return less(a, b); } };
+struct LessOrEqual { template <typename T> bool operator()(T a, T b) const { return lessOrEqual(a, b); } };
+struct Equal { template <typename T> bool operator()(T a, T b) const { return equal(a, b); } };
 struct ToInt64 { template <typename T> std::int64_t operator()(T a, T) const { return toInt64(a); } };
 struct ToInt32 { template <typename T> std::int32_t operator()(T a, T) const { return toInt32(a); } };
 struct RoundToIntegral { template <typename T> T operator()(T a, T) const { return roundToIntegral(a); } };
