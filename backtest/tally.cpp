@@ -36,7 +36,8 @@ void Tally::addTrade(const Trade &trade)
         break;
     }
     rowsHeld += trade.rowsHeld();
-    returns.push_back(double(trade.gain()));
+    if (const std::optional<Extended> gain = trade.gain())
+        returns.push_back(double(*gain));
 }
 
 void Tally::merge(const Tally &other)

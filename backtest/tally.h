@@ -20,7 +20,7 @@ struct Tally
     std::int64_t expired = 0;
     std::int64_t open = 0;
     std::int64_t rowsHeld = 0;   // summed over closed trades
-    std::vector<double> returns; // one per closed trade
+    std::vector<double> returns; // one per closed trade that has one
 
     // Counts the day by its kind; a prediction's outcome comes with its trade.
     void addDay(const DaySignal &signal);

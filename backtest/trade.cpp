@@ -26,8 +26,10 @@ void closePosition(const Rows &rows, Trade &trade, int lastRow, bool enteredAtOp
 
 } // namespace
 
-Extended Trade::gain() const
+std::optional<Extended> Trade::gain() const
 {
+    if (!closed() || entryPrice == 0)
+        return std::nullopt;
     return exitPrice / entryPrice - 1;
 }
 

@@ -7,6 +7,7 @@
 #include "dailyprices.h"
 #include "daysignal.h"
 
+#include <optional>
 #include <vector>
 
 enum class Outcome { Unfilled, Reached, Expired, Open };
@@ -27,8 +28,9 @@ struct Trade
 
     // Reached or expired: the trades every rate and return is taken over.
     bool closed() const { return outcome == Outcome::Reached || outcome == Outcome::Expired; }
-    // Exit price / entry price - 1; closed trades only.
-    Extended gain() const;
+    // Exit price / entry price - 1 for a closed trade; none for an entry at
+    // an opening price of 0, which the bar reader lets through.
+    std::optional<Extended> gain() const;
     int rowsHeld() const { return exitRow - entryRow; }
 };
 

@@ -79,8 +79,9 @@ QByteArray TradesCsv::row(const BacktestResult &result, const Trade &trade) cons
     const bool entered = trade.entryRow != Trade::kNoRow;
     cells << (entered ? dateOfRow(result, trade.entryRow) : QByteArray())
           << (entered ? price(trade.entryPrice) : QByteArray());
+    const std::optional<Extended> gain = trade.gain();
     if (trade.closed())
-        cells << dateOfRow(result, trade.exitRow) << price(trade.exitPrice) << returnText(trade.gain());
+        cells << dateOfRow(result, trade.exitRow) << price(trade.exitPrice) << (gain ? returnText(*gain) : QByteArray());
     else
         cells << QByteArray() << QByteArray() << QByteArray();
     return cells.join(',') + kLineEnd;

@@ -1,4 +1,5 @@
 #include "backtest/barseries.h"
+#include "backtest/tally.h"
 #include "backtest/trade.h"
 #include "backtest/tradescsv.h"
 #include "rowname.h"
@@ -97,7 +98,8 @@ TEST_P(TradeOutcomes, FollowTheOrdersOverTheHorizon)
         return;
     EXPECT_EQ(trade.exitRow, c.exitRow);
     EXPECT_EQ(trade.exitPrice, price(c.exitPrice));
-    EXPECT_EQ(returnText(trade.gain()), c.gain);
+    ASSERT_TRUE(trade.gain());
+    EXPECT_EQ(returnText(*trade.gain()), c.gain);
     EXPECT_EQ(trade.rowsHeld(), c.exitRow - c.entryRow);
 }
 
@@ -111,6 +113,20 @@ TEST(TradeOutcome, PredictionOnALaterRowLooksOnlyAtTheRowsAfterIt)
     const Trade trade = followPrediction(rows, pointsSignal(1, 2, kBuy, kSell), 2);
     EXPECT_EQ(trade.outcome, Outcome::Unfilled);
     EXPECT_EQ(trade.mode, 2);
+}
+
+TEST(TradeOutcome, EntryAtAnOpeningPriceOfZeroHasNoReturn)
+{
+    const auto rows = barSeries({kSignalDay, {"0", "11", "0", "10.5"}, {"10.5", "11.5", "10", "11"}});
+    const Trade trade = followPrediction(rows, pointsSignal(kSignalRow, 1, kBuy, kSell), 2);
+    EXPECT_EQ(trade.outcome, Outcome::Reached);
+    EXPECT_EQ(trade.entryPrice, 0);
+    EXPECT_FALSE(trade.gain());
+
+    Tally tally;
+    tally.addTrade(trade);
+    EXPECT_EQ(tally.reached, 1);
+    EXPECT_TRUE(tally.returns.empty());
 }
 
 } // namespace
