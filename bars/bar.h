@@ -1,0 +1,25 @@
+// One trading day of a price file: the texts as the file writes them and
+// their values, read with the program's own number reading ("." as the
+// decimal point, whatever the locale).
+#pragma once
+
+#include "platform/fpenv.h"
+
+#include <QDate>
+#include <QString>
+
+struct Bar
+{
+    qint64 line = 0; // where the file writes it
+    QDate date;
+    QString open;
+    QString high;
+    QString low;
+    QString close;
+    QString volume;
+    Extended openValue = 0;
+    Extended highValue = 0;
+    Extended lowValue = 0;
+    Extended closeValue = 0;
+    Extended volumeValue = 0;
+};

@@ -1,0 +1,303 @@
+#include "barparser.h"
+
+#include "barfileerror.h"
+#include "pricetext.h"
+
+#include "platform/ansicodec.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+const std::array<QString, BarParser::kColumns> kCsvNames = {
+    QStringLiteral("Date"), QStringLiteral("Open"), QStringLiteral("High"),
+    QStringLiteral("Low"),  QStringLiteral("Close"), QStringLiteral("Volume")};
+const std::array<QString, BarParser::kColumns> kExportNames = {
+    QStringLiteral("日期"), QStringLiteral("开盘"), QStringLiteral("最高"),
+    QStringLiteral("最低"), QStringLiteral("收盘"), QStringLiteral("成交量")};
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isExportSeparator(char c)
+{
+    return isBlank(c) || c == ',';
+}
+
+// Control bytes other than TAB do not occur in a text file.
+bool isBinary(QByteArrayView line)
+{
+    return std::any_of(line.begin(), line.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && c != '\t') || byte == 0x7F;
+    });
+}
+
+QByteArrayView trimmed(QByteArrayView text)
+{
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+// A CSV field: blanks around it and one pair of double quotes dropped.
+QByteArrayView csvField(QByteArrayView text)
+{
+    text = trimmed(text);
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        text = trimmed(text.sliced(1, text.size() - 2));
+    return text;
+}
+
+QStringList csvNames(QByteArrayView line, char separator)
+{
+    QStringList names;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype end = line.indexOf(separator, start);
+        names << QString::fromUtf8(csvField(line.sliced(start, (end < 0 ? line.size() : end) - start)));
+        if (end < 0)
+            return names;
+        start = end + 1;
+    }
+}
+
+bool namesAnyColumn(const QStringList &names)
+{
+    return std::any_of(kCsvNames.begin(), kCsvNames.end(),
+                       [&](const QString &name) { return names.contains(name, Qt::CaseInsensitive); });
+}
+
+// The first run of six digits in the file's name, else its name without
+// the extension.
+QString codeFromFileName(const QString &fileName)
+{
+    static const QRegularExpression kSixDigits(QStringLiteral("(?<![0-9])[0-9]{6}(?![0-9])"));
+    const QFileInfo info(fileName);
+    const QRegularExpressionMatch match = kSixDigits.match(info.fileName());
+    return match.hasMatch() ? match.captured() : info.completeBaseName();
+}
+
+QString rowsText(qint64 rows)
+{
+    return rows == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(rows);
+}
+
+} // namespace
+
+BarParser::BarParser(QString fileName, BarSink sink) : fileName_(std::move(fileName)), sink_(std::move(sink)) {}
+
+void BarParser::addLine(QByteArrayView line)
+{
+    ++line_;
+    if (line_ == 1 && line.startsWith(kByteOrderMark))
+        line = line.sliced(3);
+    if (line.size() > kMaxLineLength)
+        fail(QStringLiteral("the line is longer than %1 bytes").arg(kMaxLineLength));
+    if (isBinary(line))
+        fail(QStringLiteral("binary data, not a price file"));
+    if (line_ == 1)
+        readFirstLine(line);
+    else if (format_ == Format::Unknown)
+        readExportHeader(line);
+    else
+        readRow(line);
+}
+
+QString BarParser::finish()
+{
+    if (line_ == 0)
+        failAt(1, QStringLiteral("the file is empty"));
+    if (format_ == Format::Unknown)
+        failAt(1, QStringLiteral("not a price file: no header row naming the columns"));
+    if (rows_ < kRowsNeeded)
+        failAt(line_, QStringLiteral("%1 of daily bars, at least %2 are needed").arg(rowsText(rows_)).arg(kRowsNeeded));
+    return code_;
+}
+
+void BarParser::readFirstLine(QByteArrayView line)
+{
+    for (const char separator : {',', ';'}) {
+        const QStringList names = csvNames(line, separator);
+        if (names.size() > 1 && namesAnyColumn(names)) {
+            format_ = Format::Csv;
+            separator_ = separator;
+            code_ = codeFromFileName(fileName_);
+            mapColumns(names, kCsvNames);
+            return;
+        }
+    }
+    // Perhaps the export's first line: the code, the name and the period.
+    code_ = ansicodec::decode(line.toByteArray()).section(u' ', 0, 0, QString::SectionSkipEmpty);
+    code_ = code_.section(u'\t', 0, 0, QString::SectionSkipEmpty);
+}
+
+void BarParser::readExportHeader(QByteArrayView line)
+{
+    static const QRegularExpression kPadding(QStringLiteral("[ \\t,]+"));
+    const QStringList names = decoded(line).split(kPadding, Qt::SkipEmptyParts);
+    if (!names.contains(kExportNames[Date]))
+        failAt(1, QStringLiteral("not a price file: no header row naming the columns"));
+    format_ = Format::Export;
+    if (code_.isEmpty())
+        failAt(1, QStringLiteral("no stock code on the first line"));
+    mapColumns(names, kExportNames);
+}
+
+void BarParser::mapColumns(const QStringList &names, const std::array<QString, kColumns> &wanted)
+{
+    for (int column = Date; column < kColumns; ++column) {
+        const auto found = std::find_if(names.begin(), names.end(), [&](const QString &name) {
+            return name.compare(wanted[column], Qt::CaseInsensitive) == 0;
+        });
+        if (found == names.end())
+            fail(QStringLiteral("no %1 column in the header row").arg(wanted[column]));
+        columns_[column] = found - names.begin();
+    }
+    fieldsNeeded_ = *std::max_element(columns_.begin(), columns_.end()) + 1;
+}
+
+void BarParser::readRow(QByteArrayView line)
+{
+    if (!isRowLike(line)) {
+        if (pendingLine_ == 0) {
+            pendingLine_ = line_;
+            pendingProblem_ = trimmed(line).isEmpty() ? QStringLiteral("an empty line between rows")
+                                                      : QStringLiteral("not a row: %1").arg(decoded(line));
+        }
+        return;
+    }
+    if (pendingLine_ != 0)
+        failAt(pendingLine_, pendingProblem_);
+    splitRow(line);
+    bar_.line = line_;
+    if (qsizetype(fields_.size()) < fieldsNeeded_)
+        fail(QStringLiteral("the row has %1 fields, %2 are needed").arg(fields_.size()).arg(fieldsNeeded_));
+    bar_.date = readDate(fields_[columns_[Date]]);
+    bar_.openValue = readValue(Open, bar_.open);
+    bar_.highValue = readValue(High, bar_.high);
+    bar_.lowValue = readValue(Low, bar_.low);
+    bar_.closeValue = readValue(Close, bar_.close);
+    bar_.volumeValue = readValue(Volume, bar_.volume);
+    checkRange(bar_);
+    previous_ = bar_.date;
+    ++rows_;
+    sink_(bar_);
+}
+
+// Every line of a CSV file after its header is a row unless empty; an
+// export may end with a line naming its source, which does not start with
+// a date.
+bool BarParser::isRowLike(QByteArrayView line) const
+{
+    line = trimmed(line);
+    if (line.isEmpty())
+        return false;
+    return format_ == Format::Csv || isDigit(line.front());
+}
+
+void BarParser::splitRow(QByteArrayView line)
+{
+    fields_.clear();
+    if (format_ == Format::Csv) {
+        qsizetype start = 0;
+        for (qsizetype end; (end = line.indexOf(separator_, start)) >= 0; start = end + 1)
+            fields_.push_back(csvField(line.sliced(start, end - start)));
+        fields_.push_back(csvField(line.sliced(start)));
+        return;
+    }
+    qsizetype i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && isExportSeparator(line[i]))
+            ++i;
+        const qsizetype start = i;
+        while (i < line.size() && !isExportSeparator(line[i]))
+            ++i;
+        if (i > start)
+            fields_.push_back(line.sliced(start, i - start));
+    }
+}
+
+// yyyy-mm-dd or yyyy/mm/dd, one or two digits for month and day.
+QDate BarParser::readDate(QByteArrayView text) const
+{
+    const auto number = [&](qsizetype &at, int minDigits, int maxDigits) {
+        int value = 0;
+        const qsizetype start = at;
+        while (at < text.size() && at - start < maxDigits && isDigit(text[at]))
+            value = value * 10 + (text[at++] - '0');
+        return at - start >= minDigits ? value : -1;
+    };
+    qsizetype at = 0;
+    const int year = number(at, 4, 4);
+    const char separator = at < text.size() ? text[at] : '\0';
+    int month = -1;
+    int day = -1;
+    if (year >= 0 && (separator == '-' || separator == '/')) {
+        month = number(++at, 1, 2);
+        if (month >= 0 && at < text.size() && text[at] == separator)
+            day = number(++at, 1, 2);
+    }
+    if (day < 0 || at != text.size())
+        fail(QStringLiteral("the date %1 is not written yyyy-mm-dd or yyyy/mm/dd").arg(decoded(text)));
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        fail(QStringLiteral("the date %1 does not exist").arg(decoded(text)));
+    if (previous_.isValid() && date <= previous_)
+        fail(QStringLiteral("the date %1 does not come after %2 on the row before")
+                 .arg(decoded(text), previous_.toString(Qt::ISODate)));
+    return date;
+}
+
+Extended BarParser::readValue(Column column, QString &text) const
+{
+    const QByteArrayView field = fields_[columns_[column]];
+    Extended value = 0;
+    if (!pricetext::read(field, value))
+        fail(QStringLiteral("the %1 field is not a number: \"%2\"").arg(kCsvNames[column].toLower(), decoded(field)));
+    text = QString::fromLatin1(field);
+    if (value < 0)
+        fail(QStringLiteral("the %1 is negative: %2").arg(kCsvNames[column].toLower(), text));
+    return value;
+}
+
+void BarParser::checkRange(const Bar &bar) const
+{
+    if (bar.highValue < bar.lowValue)
+        fail(QStringLiteral("the high %1 is below the low %2").arg(bar.high, bar.low));
+    const auto checkWithin = [&](const QString &name, Extended value, const QString &text) {
+        if (value < bar.lowValue || value > bar.highValue)
+            fail(QStringLiteral("the %1 %2 lies outside the low %3 and the high %4").arg(name, text, bar.low, bar.high));
+    };
+    checkWithin(QStringLiteral("open"), bar.openValue, bar.open);
+    checkWithin(QStringLiteral("close"), bar.closeValue, bar.close);
+}
+
+QString BarParser::decoded(QByteArrayView bytes) const
+{
+    return format_ == Format::Csv ? QString::fromUtf8(bytes) : ansicodec::decode(bytes.toByteArray());
+}
+
+void BarParser::fail(const QString &problem) const
+{
+    failAt(line_, problem);
+}
+
+void BarParser::failAt(qint64 line, const QString &problem) const
+{
+    throw BarFileError(fileName_, line, problem);
+}

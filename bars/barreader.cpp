@@ -1,0 +1,141 @@
+#include "barreader.h"
+
+#include "barfileerror.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qsizetype kChunkSize = qsizetype(256) * 1024;
+
+// Cuts pieces of a byte stream into lines for the parser; keeps at most one
+// unfinished line, which the parser refuses once it is too long.
+class LineFeeder
+{
+public:
+    explicit LineFeeder(BarParser &parser) : parser_(parser) {}
+
+    void feed(QByteArrayView chunk)
+    {
+        qsizetype start = 0;
+        for (qsizetype end; (end = chunk.indexOf('\n', start)) >= 0; start = end + 1) {
+            if (carry_.isEmpty()) {
+                addLine(chunk.sliced(start, end - start));
+            } else {
+                carry_.append(chunk.sliced(start, end - start));
+                addLine(carry_);
+                carry_.clear();
+            }
+        }
+        carry_.append(chunk.sliced(start));
+        if (carry_.size() > BarParser::kMaxLineLength)
+            addLine(carry_); // fails: the line is too long
+    }
+
+    QString finish()
+    {
+        if (!carry_.isEmpty())
+            addLine(carry_);
+        return parser_.finish();
+    }
+
+private:
+    void addLine(QByteArrayView line)
+    {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        parser_.addLine(line);
+    }
+
+    BarParser &parser_;
+    QByteArray carry_;
+};
+
+class FileDescriptor
+{
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+QString reason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+BarFileError tooLarge(const QString &fileName)
+{
+    return BarFileError(fileName, QStringLiteral("larger than %1 MiB, not a price file")
+                                      .arg(barreader::kMaxFileSize / (1024 * 1024)));
+}
+
+// Opening does not wait for a FIFO's writer; what is not a regular file is
+// refused before anything is read.
+void checkOpened(const QString &fileName, int fd)
+{
+    if (fd < 0)
+        throw BarFileError(fileName, QStringLiteral("cannot open the file. %1").arg(reason(errno)));
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        throw BarFileError(fileName, QStringLiteral("cannot open the file. %1").arg(reason(errno)));
+    if (S_ISDIR(st.st_mode))
+        throw BarFileError(fileName, QStringLiteral("a folder, not a price file"));
+    if (!S_ISREG(st.st_mode))
+        throw BarFileError(fileName, QStringLiteral("not a regular file (a FIFO, socket or device is not read)"));
+    if (st.st_size > barreader::kMaxFileSize)
+        throw tooLarge(fileName);
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+}
+
+} // namespace
+
+namespace barreader {
+
+QString readFile(const QString &fileName, const BarSink &sink)
+{
+    const FileDescriptor fd(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    checkOpened(fileName, fd.get());
+    QFile file;
+    file.open(fd.get(), QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle);
+    BarParser parser(fileName, sink);
+    LineFeeder feeder(parser);
+    QByteArray buffer(kChunkSize, Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        const qint64 got = file.read(buffer.data(), buffer.size());
+        if (got < 0)
+            throw BarFileError(fileName, QStringLiteral("cannot read the file. %1").arg(file.errorString()));
+        if (got == 0)
+            return feeder.finish();
+        total += got;
+        if (total > kMaxFileSize) // it grew while being read
+            throw tooLarge(fileName);
+        feeder.feed(QByteArrayView(buffer.constData(), got));
+    }
+}
+
+QString readBytes(const QByteArray &bytes, const QString &fileName, const BarSink &sink)
+{
+    BarParser parser(fileName, sink);
+    LineFeeder feeder(parser);
+    feeder.feed(bytes);
+    return feeder.finish();
+}
+
+} // namespace barreader

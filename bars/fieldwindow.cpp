@@ -1,0 +1,66 @@
+#include "fieldwindow.h"
+
+#include "analysis/numbertext.h"
+#include "analysis/rounddec.h"
+#include "platform/localesettings.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kShortAverage = 5;
+constexpr int kMiddleAverage = 20;
+constexpr int kLongAverage = 60;
+constexpr char16_t kFilePoint = u'.';
+
+// How many digits follow the decimal point of a number as a file writes it.
+int decimalsOf(const QString &text)
+{
+    const qsizetype point = text.indexOf(kFilePoint);
+    int count = 0;
+    if (point >= 0) {
+        for (qsizetype i = point + 1; i < text.size() && text[i].isDigit(); ++i)
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+void FieldWindow::add(const Bar &bar)
+{
+    closes_[rows_ % kRowsNeeded] = bar.closeValue;
+    std::move_backward(closeTexts_.begin(), closeTexts_.end() - 1, closeTexts_.end());
+    std::move_backward(volumeTexts_.begin(), volumeTexts_.end() - 1, volumeTexts_.end());
+    closeTexts_[0] = bar.close;
+    volumeTexts_[0] = bar.volume;
+    decimals_ = std::max(decimals_, std::min(decimalsOf(bar.close), kMaxDecimals));
+    ++rows_;
+}
+
+Extended FieldWindow::close(int i) const
+{
+    return closes_[(rows_ - 1 - i) % kRowsNeeded];
+}
+
+// The sum of the last closes, oldest first, divided by their count, then
+// rounded to the decimals the file writes its closes with.
+QString FieldWindow::average(int count) const
+{
+    Extended sum = 0;
+    for (int i = count - 1; i >= 0; --i)
+        sum = fpenv::add(sum, close(i));
+    const double mean = fpenv::toDouble(fpenv::div(sum, count));
+    return numberText(rounddec(decimals_, mean));
+}
+
+TenFields FieldWindow::fields() const
+{
+    // A close is shown as the file writes it, with the decimal separator
+    // the window reads numbers with.
+    const QChar separator = localesettings::current().decimalSeparator;
+    const auto shown = [&](const QString &text) { return QString(text).replace(kFilePoint, separator); };
+    return {average(kShortAverage),   average(kMiddleAverage),   average(kLongAverage),
+            shown(closeTexts_[0]),    shown(closeTexts_[1]),     shown(closeTexts_[2]),
+            volumeTexts_[0],          volumeTexts_[1],           volumeTexts_[2]};
+}

@@ -1,0 +1,50 @@
+// The ten input fields of the window as a price file gives them for its
+// last day. Fed one row at a time, it keeps only what the fields need: the
+// last 60 closes, the last three close and volume texts and the most
+// decimals any close was written with.
+#pragma once
+
+#include "bar.h"
+
+#include <QString>
+#include <array>
+
+struct TenFields
+{
+    QString ma5;     // 5日 (Edit3)
+    QString ma20;    // 20日 (Edit6)
+    QString ma60;    // 60日 (Edit4)
+    QString close1;  // 昨收盘 (Edit1)
+    QString close2;  // 前天收盘 (Edit2)
+    QString close3;  // 大前天收盘 (Edit5)
+    QString volume1; // 昨成交量 (Edit8)
+    QString volume2; // 前天成交量 (Edit9)
+    QString volume3; // 大前天成交量 (Edit10)
+};
+
+class FieldWindow
+{
+public:
+    static constexpr int kRowsNeeded = 60;
+    static constexpr int kMaxDecimals = 4;
+
+    void add(const Bar &bar);
+    bool ready() const { return rows_ >= kRowsNeeded; }
+    qint64 rows() const { return rows_; }
+    // The fields for the rows added so far; needs ready(). An average whose
+    // arithmetic faults fails with FpError.
+    TenFields fields() const;
+
+private:
+    static constexpr int kTexts = 3;
+
+    QString average(int count) const;
+    // i = 0 is the newest row.
+    Extended close(int i) const;
+
+    std::array<Extended, kRowsNeeded> closes_{};
+    std::array<QString, kTexts> closeTexts_;
+    std::array<QString, kTexts> volumeTexts_;
+    qint64 rows_ = 0;
+    int decimals_ = 0;
+};

@@ -1,0 +1,73 @@
+// Price files built in tests: valid rows in either format, to which a test
+// adds the one fault it is about.
+#pragma once
+
+#include "platform/ansicodec.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <ostream>
+
+// Readable strings in failure messages.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace barfiles {
+
+constexpr int kEnoughRows = 60;
+
+inline QDate day(int i)
+{
+    return QDate(2010, 1, 4).addDays(i);
+}
+
+// Open, high, low and close all the same: every range check passes.
+inline QByteArray csvRow(int i, const QByteArray &price = "3.10", const QByteArray &volume = "1000")
+{
+    return day(i).toString(Qt::ISODate).toLatin1() + ',' + price + ',' + price + ',' + price + ',' + price + ','
+           + volume + '\n';
+}
+
+inline QByteArray csvHeader()
+{
+    return "Date,Open,High,Low,Close,Volume\n";
+}
+
+inline QByteArray csvFile(int rows = kEnoughRows)
+{
+    QByteArray bytes = csvHeader();
+    for (int i = 0; i < rows; ++i)
+        bytes += csvRow(i);
+    return bytes;
+}
+
+// The export's first two lines, GBK, CR LF.
+inline QByteArray exportHead()
+{
+    return ansicodec::encode(QStringLiteral("600006 东风汽车 日线 前复权\r\n"
+                                            "      日期\t    开盘\t    最高\t    最低\t    收盘\t    成交量\t    成交额\r\n"));
+}
+
+inline QByteArray exportRow(int i, const QByteArray &price = "3.10")
+{
+    return day(i).toString(QStringLiteral("yyyy/MM/dd")).toLatin1() + '\t' + price + '\t' + price + '\t' + price
+           + '\t' + price + '\t' + "1000\t3100.00\r\n";
+}
+
+inline QByteArray exportSourceLine()
+{
+    return ansicodec::encode(QStringLiteral("数据来源:通达信\r\n"));
+}
+
+inline QByteArray exportFile(int rows = kEnoughRows)
+{
+    QByteArray bytes = exportHead();
+    for (int i = 0; i < rows; ++i)
+        bytes += exportRow(i);
+    return bytes + exportSourceLine();
+}
+
+} // namespace barfiles
