@@ -1,6 +1,8 @@
 // Project1: start-up of the stock decision tool.
 #include "Unit1.h"
 #include "application.h"
+#include "commandline.h"
+#include "pricefileloader.h"
 
 #include "platform/fpenv.h"
 #include "platform/localesettings.h"
@@ -8,9 +10,17 @@
 int main(int argc, char *argv[])
 {
     fpenv::reset();
+    if (const commandline::Command command = commandline::withoutWindow(argc, argv))
+        return command(argc, argv);
     Application app(argc, argv);
+    QString file;
+    if (!commandline::windowArguments(QCoreApplication::arguments(), file))
+        return commandline::kUsageError;
     localesettings::reload();
     TForm1 form;
+    PriceFileLoader loader(form);
     form.show();
+    if (!file.isEmpty())
+        loader.load(file);
     return app.exec();
 }

@@ -82,22 +82,20 @@ bool namesAnyColumn(const QStringList &names)
                        [&](const QString &name) { return names.contains(name, Qt::CaseInsensitive); });
 }
 
-// The first run of six digits in the file's name, else its name without
-// the extension.
-QString codeFromFileName(const QString &fileName)
-{
-    static const QRegularExpression kSixDigits(QStringLiteral("(?<![0-9])[0-9]{6}(?![0-9])"));
-    const QFileInfo info(fileName);
-    const QRegularExpressionMatch match = kSixDigits.match(info.fileName());
-    return match.hasMatch() ? match.captured() : info.completeBaseName();
-}
-
 QString rowsText(qint64 rows)
 {
     return rows == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(rows);
 }
 
 } // namespace
+
+QString stockCodeFromFileName(const QString &fileName)
+{
+    static const QRegularExpression kSixDigits(QStringLiteral("(?<![0-9])[0-9]{6}(?![0-9])"));
+    const QFileInfo info(fileName);
+    const QRegularExpressionMatch match = kSixDigits.match(info.fileName());
+    return match.hasMatch() ? match.captured() : info.completeBaseName();
+}
 
 BarParser::BarParser(QString fileName, BarSink sink) : fileName_(std::move(fileName)), sink_(std::move(sink)) {}
 
@@ -136,7 +134,7 @@ void BarParser::readFirstLine(QByteArrayView line)
         if (names.size() > 1 && namesAnyColumn(names)) {
             format_ = Format::Csv;
             separator_ = separator;
-            code_ = codeFromFileName(fileName_);
+            code_ = stockCodeFromFileName(fileName_);
             mapColumns(names, kCsvNames);
             return;
         }

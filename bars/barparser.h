@@ -16,6 +16,10 @@
 
 using BarSink = std::function<void(const Bar &)>;
 
+// A CSV file's stock code: the first run of six digits in the file's name
+// (SH600006.csv, 600006.SS.csv), else the name without its extension.
+QString stockCodeFromFileName(const QString &fileName);
+
 class BarParser
 {
 public:

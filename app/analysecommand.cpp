@@ -1,0 +1,120 @@
+#include "analysecommand.h"
+
+#include "commandline.h"
+#include "terminaltext.h"
+
+#include "bars/watchlist.h"
+#include "log/historyfile.h"
+#include "platform/fpenv.h"
+#include "platform/localesettings.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <mutex>
+#include <unistd.h>
+
+namespace {
+
+// A run this long shows how far it got, when standard error is a terminal.
+constexpr qint64 kLongRunMs = 1000;
+constexpr qint64 kProgressEveryMs = 200;
+
+const QCommandLineOption kTrace(QStringLiteral("trace"), QStringLiteral("Also print the trace lines, as the ticked 测试 box does."));
+const QCommandLineOption kSave(QStringLiteral("save"),
+                               QStringLiteral("Append the printed prediction (and trace) lines to log.txt, as 保存预测 does."));
+
+void describe(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(
+        QStringLiteral("Runs the Analyse command on the ten fields of each price file's last day and prints one "
+                       "line per file: the prediction line, or the stock code, a TAB and 不值得做 or the error.\n"
+                       "A FOLDER stands for its *.csv and *.txt files, sorted by name.\n"
+                       "Exit status: 0 every file was read, 1 a file could not be read, 2 bad usage."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(kTrace);
+    parser.addOption(kSave);
+    parser.addPositionalArgument(QStringLiteral("analyse"), QStringLiteral("The command."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Price files or folders of them."),
+                                 QStringLiteral("FILE|FOLDER..."));
+}
+
+// Progress on a terminal: "n of m files", rewritten in place, once the run
+// has taken a while.
+class ProgressLine
+{
+public:
+    ProgressLine() : shown_(::isatty(STDERR_FILENO) == 1) { clock_.start(); }
+
+    void update(qsizetype done, qsizetype total)
+    {
+        if (!shown_ || clock_.elapsed() < kLongRunMs)
+            return;
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (clock_.elapsed() - lastMs_ < kProgressEveryMs && done < total)
+            return;
+        lastMs_ = clock_.elapsed();
+        written_ = true;
+        terminaltext::printError(QStringLiteral("\r%1 of %2 files").arg(done).arg(total));
+    }
+
+    void finish()
+    {
+        if (written_)
+            terminaltext::printError(QStringLiteral("\r\033[K"));
+    }
+
+private:
+    bool shown_;
+    QElapsedTimer clock_;
+    std::mutex mutex_;
+    qint64 lastMs_ = 0;
+    bool written_ = false;
+};
+
+int analyse(const QStringList &names, int traceflag, bool save)
+{
+    ProgressLine progress;
+    const std::vector<WatchResult> results = analyseWatchList(
+        watchListFiles(names), traceflag, [&](qsizetype done, qsizetype total) { progress.update(done, total); });
+    progress.finish();
+    int status = commandline::kSuccess;
+    for (const WatchResult &result : results) {
+        for (const QString &line : resultLines(result))
+            terminaltext::printLine(line);
+        if (!result.readError.isEmpty()) {
+            terminaltext::printError(result.readError + u'\n');
+            status = commandline::kFileError;
+        }
+    }
+    if (save) {
+        QByteArrayList worklist;
+        HistoryFile().save(worklist, displayText(results, traceflag));
+    }
+    return status;
+}
+
+} // namespace
+
+int runAnalyse(int &argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT1_VERSION));
+    localesettings::reload();
+    fpenv::reset();
+    QCommandLineParser parser;
+    describe(parser);
+    const QStringList arguments = app.arguments();
+    if (!parser.parse(arguments))
+        return commandline::showInformation(parser, arguments);
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version")))
+        return commandline::showInformation(parser, arguments);
+    const QStringList names = parser.positionalArguments().mid(1);
+    if (names.isEmpty()) {
+        terminaltext::printError(QStringLiteral("No price file named.\n") + parser.helpText());
+        return commandline::kUsageError;
+    }
+    return analyse(names, parser.isSet(kTrace) ? 1 : 0, parser.isSet(kSave));
+}

@@ -1,0 +1,94 @@
+#include "commandline.h"
+
+#include "analysecommand.h"
+#include "terminaltext.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstring>
+
+namespace commandline {
+
+namespace {
+
+struct Subcommand
+{
+    const char *name;
+    Command run;
+};
+
+// Each runs under a QCoreApplication of its own.
+const Subcommand kSubcommands[] = {
+    {"analyse", runAnalyse},
+};
+
+const QStringList kInformationOptions = {QStringLiteral("-h"), QStringLiteral("--help"), QStringLiteral("-?"),
+                                         QStringLiteral("--help-all"), QStringLiteral("-v"),
+                                         QStringLiteral("--version")};
+
+void describeWindow(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(
+        QStringLiteral("Swing trade buy and sell points from the 5-day and 60-day averages.\n"
+                       "With FILE, the input fields are filled from that price file.\n\n"
+                       "Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...")
+            .arg(QCoreApplication::applicationName()));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A price file (CSV or text export)."),
+                                 QStringLiteral("[FILE]"));
+}
+
+int windowInformation(int &argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT1_VERSION));
+    QCommandLineParser parser;
+    describeWindow(parser);
+    return showInformation(parser, app.arguments());
+}
+
+} // namespace
+
+int showInformation(QCommandLineParser &parser, const QStringList &arguments)
+{
+    if (!parser.parse(arguments)) {
+        terminaltext::printError(parser.errorText() + u'\n');
+        return kUsageError;
+    }
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+    parser.showHelp(kSuccess);
+}
+
+Command withoutWindow(int argc, char **argv)
+{
+    if (argc > 1) {
+        for (const Subcommand &subcommand : kSubcommands) {
+            if (std::strcmp(argv[1], subcommand.name) == 0)
+                return subcommand.run;
+        }
+    }
+    for (int i = 1; i < argc; ++i) {
+        if (kInformationOptions.contains(QString::fromLocal8Bit(argv[i])))
+            return windowInformation;
+    }
+    return nullptr;
+}
+
+bool windowArguments(const QStringList &arguments, QString &file)
+{
+    QCommandLineParser parser;
+    describeWindow(parser);
+    if (!parser.parse(arguments) || parser.positionalArguments().size() > 1) {
+        const QString problem = parser.positionalArguments().size() > 1 ? QStringLiteral("Only one FILE fills the window.")
+                                                                         : parser.errorText();
+        terminaltext::printError(problem + u'\n' + parser.helpText());
+        return false;
+    }
+    file = parser.positionalArguments().value(0);
+    return true;
+}
+
+} // namespace commandline

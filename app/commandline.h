@@ -1,0 +1,32 @@
+// The command line, decided before any GUI application object exists:
+// subcommands run with no display, as do the window's --help and
+// --version; everything else starts the window, which may be given one
+// price file to fill its fields from.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QCommandLineParser;
+
+namespace commandline {
+
+// Exit statuses of the command line.
+constexpr int kSuccess = 0;
+constexpr int kFileError = 1;
+constexpr int kUsageError = 2;
+
+using Command = int (*)(int &argc, char **argv);
+
+// What runs without the window, or nullptr when the window starts.
+Command withoutWindow(int argc, char **argv);
+
+// Help or version as the arguments ask, and exit; a bad usage returns.
+int showInformation(QCommandLineParser &parser, const QStringList &arguments);
+
+// The window's arguments after the application took its own: false with
+// a message on standard error when they make no sense; file is the price
+// file to fill the fields from, or empty.
+bool windowArguments(const QStringList &arguments, QString &file);
+
+} // namespace commandline

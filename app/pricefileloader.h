@@ -1,0 +1,37 @@
+// Fills the window's ten input fields and the stock code from a price file:
+// dropped onto the window, chosen with Ctrl+O, or named on the command
+// line. The analysis waits for a click on 分析. A file that cannot be read
+// shows the error box and changes no field.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class TForm1;
+class QDropEvent;
+
+class PriceFileLoader : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Asks for a file to open, starting in the given folder; empty when the
+    // user cancels. Tests replace it.
+    using FileChooser = std::function<QString(TForm1 &form, const QString &folder)>;
+
+    explicit PriceFileLoader(TForm1 &form);
+
+    void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+    void load(const QString &fileName);
+    void open();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    static QString droppedFile(const QDropEvent &event);
+
+    TForm1 &form_;
+    FileChooser chooseFile_;
+};

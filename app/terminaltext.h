@@ -1,0 +1,11 @@
+// Text for the terminal: UTF-8, whatever the locale, one line at a time.
+#pragma once
+
+#include <QString>
+
+namespace terminaltext {
+
+void printLine(const QString &line);      // standard output
+void printError(const QString &text);     // standard error, as it is
+
+} // namespace terminaltext
