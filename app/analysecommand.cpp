@@ -1,6 +1,7 @@
 #include "analysecommand.h"
 
 #include "commandline.h"
+#include "progressline.h"
 #include "terminaltext.h"
 
 #include "bars/watchlist.h"
@@ -10,16 +11,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QElapsedTimer>
-
-#include <mutex>
-#include <unistd.h>
 
 namespace {
-
-// A run this long shows how far it got, when standard error is a terminal.
-constexpr qint64 kLongRunMs = 1000;
-constexpr qint64 kProgressEveryMs = 200;
 
 const QCommandLineOption kTrace(QStringLiteral("trace"), QStringLiteral("Also print the trace lines, as the ticked 测试 box does."));
 const QCommandLineOption kSave(QStringLiteral("save"),
@@ -40,39 +33,6 @@ void describe(QCommandLineParser &parser)
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Price files or folders of them."),
                                  QStringLiteral("FILE|FOLDER..."));
 }
-
-// Progress on a terminal: "n of m files", rewritten in place, once the run
-// has taken a while.
-class ProgressLine
-{
-public:
-    ProgressLine() : shown_(::isatty(STDERR_FILENO) == 1) { clock_.start(); }
-
-    void update(qsizetype done, qsizetype total)
-    {
-        if (!shown_ || clock_.elapsed() < kLongRunMs)
-            return;
-        const std::lock_guard<std::mutex> lock(mutex_);
-        if (clock_.elapsed() - lastMs_ < kProgressEveryMs && done < total)
-            return;
-        lastMs_ = clock_.elapsed();
-        written_ = true;
-        terminaltext::printError(QStringLiteral("\r%1 of %2 files").arg(done).arg(total));
-    }
-
-    void finish()
-    {
-        if (written_)
-            terminaltext::printError(QStringLiteral("\r\033[K"));
-    }
-
-private:
-    bool shown_;
-    QElapsedTimer clock_;
-    std::mutex mutex_;
-    qint64 lastMs_ = 0;
-    bool written_ = false;
-};
 
 int analyse(const QStringList &names, int traceflag, bool save)
 {

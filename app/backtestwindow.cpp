@@ -21,14 +21,6 @@ namespace {
 const QSize kWindowSize(1000, 760);
 constexpr int kSummaryHeight = 260;
 
-QString headline(const BacktestResult &result, const QString &fileName, int horizon)
-{
-    return QStringLiteral("%1: stock %2, %3 rows, orders valid for %4 rows after each prediction\n\n")
-        .arg(QFileInfo(fileName).fileName(), result.code)
-        .arg(result.rows.size())
-        .arg(horizon);
-}
-
 } // namespace
 
 BacktestWindow::BacktestWindow(BacktestResult result, const QString &fileName, int horizon, QWidget *parent)
@@ -38,9 +30,7 @@ BacktestWindow::BacktestWindow(BacktestResult result, const QString &fileName, i
     setAttribute(Qt::WA_DeleteOnClose);
     resize(kWindowSize);
 
-    summary = new QPlainTextEdit(headline(result_, fileName, horizon) + summaryText(result_.summary) + u'\n'
-                                     + summaryNotes(),
-                                 this);
+    summary = new QPlainTextEdit(fileHeadline(fileName, result_, horizon) + u'\n' + summaryText(result_.summary), this);
     summary->setReadOnly(true);
     summary->setLineWrapMode(QPlainTextEdit::NoWrap);
     summary->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "analysecommand.h"
+#include "backtestcommand.h"
 #include "terminaltext.h"
 
 #include <QCommandLineParser>
@@ -21,6 +22,7 @@ struct Subcommand
 // Each runs under a QCoreApplication of its own.
 const Subcommand kSubcommands[] = {
     {"analyse", runAnalyse},
+    {"backtest", runBacktest},
 };
 
 const QStringList kInformationOptions = {QStringLiteral("-h"), QStringLiteral("--help"), QStringLiteral("-?"),
@@ -32,7 +34,8 @@ void describeWindow(QCommandLineParser &parser)
     parser.setApplicationDescription(
         QStringLiteral("Swing trade buy and sell points from the 5-day and 60-day averages.\n"
                        "With FILE, the input fields are filled from that price file.\n\n"
-                       "Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...")
+                       "Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...\n"
+                       "                  %1 backtest [--horizon N] [--trades OUT.csv] FILE|FOLDER...")
             .arg(QCoreApplication::applicationName()));
     parser.addHelpOption();
     parser.addVersionOption();

@@ -11,8 +11,8 @@ namespace {
 const QColor kReachedColour(0, 150, 0);
 const QColor kExpiredColour(200, 0, 0);
 const QColor kCloseColour(90, 90, 90);
-constexpr qreal kEntryMarkerSize = 9;
-constexpr qreal kExitMarkerSize = 7;
+constexpr qreal kEntryMarkerSize = 7;
+constexpr qreal kExitMarkerSize = 5;
 constexpr double kPriceMargin = 0.03; // of the price range, above and below
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 

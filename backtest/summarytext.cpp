@@ -2,6 +2,7 @@
 
 #include "statistics.h"
 
+#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 
@@ -13,6 +14,8 @@ constexpr int kPercentDecimals = 2;
 constexpr int kRowsHeldDecimals = 2;
 const QString kColumnGap = QStringLiteral("  ");
 const QString kNone = QStringLiteral("-");
+const QString kNotes = QStringLiteral("success = reached / (reached + expired); open predictions count in no rate.\n"
+                                      "Predictions on consecutive days overlap, and each of them is counted.\n");
 
 const Row kCountHeader = {QString(), QStringLiteral("days"), QStringLiteral("not worth"), QStringLiteral("errors"),
                           QStringLiteral("inverted"), QStringLiteral("predictions"), QStringLiteral("unfilled"),
@@ -83,16 +86,29 @@ QString alignedTable(const QList<Row> &rows)
     return text;
 }
 
+QString headline(const QString &subject, qint64 rows, int horizon)
+{
+    return QStringLiteral("%1: %2 rows, orders valid for %3 rows after each prediction\n")
+        .arg(subject)
+        .arg(rows)
+        .arg(horizon);
+}
+
 } // namespace
+
+QString fileHeadline(const QString &fileName, const BacktestResult &result, int horizon)
+{
+    const QString subject = QStringLiteral("%1 (stock %2)").arg(QFileInfo(fileName).fileName(), result.code);
+    return headline(subject, qint64(result.rows.size()), horizon);
+}
+
+QString totalHeadline(qsizetype files, qint64 rows, int horizon)
+{
+    return headline(QStringLiteral("All %1 files together").arg(files), rows, horizon);
+}
 
 QString summaryText(const BacktestSummary &summary)
 {
     return alignedTable(groupRows(kCountHeader, summary, countCells)) + u'\n'
-           + alignedTable(groupRows(kRateHeader, summary, rateCells));
-}
-
-QString summaryNotes()
-{
-    return QStringLiteral("success = reached / (reached + expired); open predictions count in no rate.\n"
-                          "Predictions on consecutive days overlap, and each of them is counted.\n");
+           + alignedTable(groupRows(kRateHeader, summary, rateCells)) + kNotes;
 }

@@ -7,6 +7,10 @@
 
 #include <QString>
 
+// What was tested: the file (its name without folders) or all files together,
+// the number of rows and the horizon.
+QString fileHeadline(const QString &fileName, const BacktestResult &result, int horizon);
+QString totalHeadline(qsizetype files, qint64 rows, int horizon);
+// Ends with what the figures mean: the rate's definition and the overlap
+// of predictions.
 QString summaryText(const BacktestSummary &summary);
-// What the figures mean: the rate's definition and the overlap of predictions.
-QString summaryNotes();

@@ -102,7 +102,9 @@ TEST_F(BacktestOfOneFile, SummaryTextAlignsEveryGroup)
         "mode 1  100.00%  20.65% - 100.00%       10.00%         10.00%            1.00\n"
         "mode 2    0.00%    0.00% - 79.35%       -4.00%         -4.00%            1.00\n"
         "2023     50.00%    9.45% - 90.55%        3.00%          3.00%            1.00\n"
-        "2024          -                 -            -              -               -\n");
+        "2024          -                 -            -              -               -\n"
+        "success = reached / (reached + expired); open predictions count in no rate.\n"
+        "Predictions on consecutive days overlap, and each of them is counted.\n");
     EXPECT_EQ(summaryText(run().summary).toStdString(), expected.toStdString());
 }
 
