@@ -82,7 +82,7 @@ QString reason(int error)
 BarFileError tooLarge(const QString &fileName)
 {
     return BarFileError(fileName, QStringLiteral("larger than %1 MiB, not a price file")
-                                      .arg(barreader::kMaxFileSize / (1024 * 1024)));
+                                      .arg(barreader::kMaxFileSize / barreader::kMebibyte));
 }
 
 // Opening does not wait for a FIFO's writer; what is not a regular file is

@@ -10,8 +10,9 @@
 
 namespace barreader {
 
+constexpr qint64 kMebibyte = qint64(1) << 20;
 // Larger files are not price files anyone exports.
-constexpr qint64 kMaxFileSize = qint64(256) * 1024 * 1024;
+constexpr qint64 kMaxFileSize = 256 * kMebibyte;
 
 // Hands every row to sink in order and gives the stock code; throws
 // BarFileError.
