@@ -6,11 +6,8 @@
 
 #include "bars/watchlist.h"
 #include "log/historyfile.h"
-#include "platform/fpenv.h"
-#include "platform/localesettings.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 
 namespace {
 
@@ -60,21 +57,7 @@ int analyse(const QStringList &names, int traceflag, bool save)
 
 int runAnalyse(int &argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT1_VERSION));
-    localesettings::reload();
-    fpenv::reset();
-    QCommandLineParser parser;
-    describe(parser);
-    const QStringList arguments = app.arguments();
-    if (!parser.parse(arguments))
-        return commandline::showInformation(parser, arguments);
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version")))
-        return commandline::showInformation(parser, arguments);
-    const QStringList names = parser.positionalArguments().mid(1);
-    if (names.isEmpty()) {
-        terminaltext::printError(QStringLiteral("No price file named.\n") + parser.helpText());
-        return commandline::kUsageError;
-    }
-    return analyse(names, parser.isSet(kTrace) ? 1 : 0, parser.isSet(kSave));
+    return commandline::runSubcommand(argc, argv, describe, [](const QCommandLineParser &parser, const QStringList &names) {
+        return analyse(names, parser.isSet(kTrace) ? 1 : 0, parser.isSet(kSave));
+    });
 }

@@ -8,11 +8,8 @@
 #include "backtest/summarytext.h"
 #include "backtest/tradescsv.h"
 #include "bars/watchlist.h"
-#include "platform/fpenv.h"
-#include "platform/localesettings.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QSaveFile>
 #include <memory>
 
@@ -30,15 +27,15 @@ const QCommandLineOption kTrades(QStringLiteral("trades"),
 void describe(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(QStringLiteral(
-        "Backtest of the buy and sell points on each price file's own history. Every day with 59 days before\n"
-        "it is analysed as the window would that evening. A prediction's orders are valid on the next N rows:\n"
-        "bought on the first row whose low is at or below the buy point (at the open when it opens there),\n"
-        "sold on the first row from then on whose high is at or above the sell point (at the open when it\n"
-        "opens there), on the buying row itself only after a buy at the open, as the order of a day's low and\n"
-        "high is unknown: reached. Otherwise sold at the close of row N: expired. Never bought: unfilled;\n"
-        "fewer than N rows left: open, in no rate. Success rate = reached / (reached + expired), with its 95%\n"
-        "Wilson interval. One share, no fees, no taxes, no slippage beyond an opening gap; predictions on\n"
-        "consecutive days overlap and each is counted. A FOLDER stands for its *.csv and *.txt files.\n"
+        "Backtest of the buy and sell points on each price file's own history. Every day with 59 days before it\n"
+        "is analysed as the window would that evening; the orders of a prediction are valid on the next N rows.\n"
+        "Bought on the first row whose low reaches the buy point: at the open if it opens there, else at the\n"
+        "point. Sold on the first row whose high reaches the sell point, at the open if a later row opens there,\n"
+        "else at the point; the buying row counts only after a buy at the open, as the order of a day's low and\n"
+        "high is unknown: reached. Else sold at the close of row N: expired. Never bought: unfilled. Fewer than\n"
+        "N rows left: open, in no rate. Success rate = reached / (reached + expired), 95% Wilson interval.\n"
+        "One share, no fees, no taxes, no slippage beyond an opening gap; overlapping predictions each count.\n"
+        "A FOLDER stands for its *.csv and *.txt files, sorted by name.\n"
         "Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage."));
     parser.addHelpOption();
     parser.addVersionOption();
@@ -121,32 +118,23 @@ bool readHorizon(const QCommandLineParser &parser, int &horizon)
     return ok && horizon >= 1;
 }
 
-} // namespace
-
-int runBacktest(int &argc, char **argv)
+int backtestNamed(const QCommandLineParser &parser, const QStringList &names)
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT1_VERSION));
-    localesettings::reload();
-    fpenv::reset();
-    QCommandLineParser parser;
-    describe(parser);
-    const QStringList arguments = app.arguments();
-    if (!parser.parse(arguments) || parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version")))
-        return commandline::showInformation(parser, arguments);
     int horizon = 0;
     if (!readHorizon(parser, horizon)) {
         terminaltext::printError(QStringLiteral("--horizon needs a whole number of rows from 1 on, not \"%1\".\n")
                                      .arg(parser.value(kHorizon)));
         return commandline::kUsageError;
     }
-    const QStringList names = parser.positionalArguments().mid(1);
-    if (names.isEmpty()) {
-        terminaltext::printError(QStringLiteral("No price file named.\n") + parser.helpText());
-        return commandline::kUsageError;
-    }
     std::unique_ptr<TradesFile> trades;
     if (parser.isSet(kTrades))
         trades = std::make_unique<TradesFile>(parser.value(kTrades));
     return backtest(watchListFiles(names), horizon, trades.get());
+}
+
+} // namespace
+
+int runBacktest(int &argc, char **argv)
+{
+    return commandline::runSubcommand(argc, argv, describe, backtestNamed);
 }

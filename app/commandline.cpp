@@ -4,6 +4,9 @@
 #include "backtestcommand.h"
 #include "terminaltext.h"
 
+#include "platform/fpenv.h"
+#include "platform/localesettings.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -63,6 +66,25 @@ int showInformation(QCommandLineParser &parser, const QStringList &arguments)
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
     parser.showHelp(kSuccess);
+}
+
+int runSubcommand(int &argc, char **argv, Describe describe, const Run &run)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT1_VERSION));
+    localesettings::reload();
+    fpenv::reset();
+    QCommandLineParser parser;
+    describe(parser);
+    const QStringList arguments = app.arguments();
+    if (!parser.parse(arguments) || parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version")))
+        return showInformation(parser, arguments);
+    const QStringList names = parser.positionalArguments().mid(1);
+    if (names.isEmpty()) {
+        terminaltext::printError(QStringLiteral("No price file named.\n") + parser.helpText());
+        return kUsageError;
+    }
+    return run(parser, names);
 }
 
 Command withoutWindow(int argc, char **argv)
