@@ -2,7 +2,7 @@
 
 #include "filebacktest.h"
 
-#include <QtConcurrent>
+#include <QtConcurrent/QtConcurrentMap>
 
 void backtestFiles(const QStringList &fileNames, int horizon, const FileReport &report)
 {

@@ -9,12 +9,11 @@ DaySignal notWorthSignal(int row)
     return signal;
 }
 
-DaySignal errorSignal(int row, int mode, const QString &errorText)
+DaySignal errorSignal(int row, const QString &errorText)
 {
     DaySignal signal;
     signal.row = row;
     signal.kind = DayKind::Error;
-    signal.mode = mode;
     signal.errorText = errorText;
     return signal;
 }

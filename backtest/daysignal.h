@@ -13,14 +13,15 @@ struct DaySignal
 {
     int row = 0; // the day's index among the file's rows
     DayKind kind = DayKind::NotWorth;
-    int mode = 0;        // 1 or 2 once the command got past the not-worth tests
+    int mode = 0;        // 1 or 2 on a prediction or an inverted day, else 0
     QString errorText;   // the fault's text, for DayKind::Error
     Extended buyPoint = 0;
     Extended sellPoint = 0;
 };
 
 DaySignal notWorthSignal(int row);
-DaySignal errorSignal(int row, int mode, const QString &errorText);
+// The fault's mode is not known: the command's outcome does not carry it.
+DaySignal errorSignal(int row, const QString &errorText);
 // The label texts are read back as numbers with the separator in force,
 // the one they were written with.
 DaySignal pointsSignal(int row, int mode, const QString &buyText, const QString &sellText);

@@ -24,7 +24,7 @@ DaySignal analyseDay(const FieldWindow &window, int row)
     try {
         fields = window.fields();
     } catch (const FpError &error) {
-        return errorSignal(row, 0, error.message());
+        return errorSignal(row, error.message());
     }
     // The stock code only fills a text field of the prediction line.
     const FileAnalysis analysis = analyseFields(fields, QString(), kTracingOff);
@@ -32,7 +32,7 @@ DaySignal analyseDay(const FieldWindow &window, int row)
     case FileAnalysis::Outcome::NotWorth:
         break;
     case FileAnalysis::Outcome::Fault:
-        return errorSignal(row, 0, analysis.faultText);
+        return errorSignal(row, analysis.faultText);
     case FileAnalysis::Outcome::Predicted:
         return pointsSignal(row, modeOf(analysis.lines.last()), analysis.labels.buyPoint, analysis.labels.sellPoint);
     }

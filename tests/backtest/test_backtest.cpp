@@ -17,7 +17,7 @@ const QString kDivisionByZero = QStringLiteral("Floating point division by zero"
 // Eight rows across a year's end and one signal of every kind:
 //   row 0  mode 1, 10 / 11: entry at 10 on row 1, exit at 11 on row 2  reached
 //   row 1  not worth
-//   row 2  mode 2, a fault after the labels
+//   row 2  a fault after the labels
 //   row 3  mode 2, 10 / 11: entry at 10 on row 4, close 9.6 on row 5   expired
 //   row 4  mode 1, 5 / 11: no low down to 5 on rows 5 and 6             unfilled
 //   row 5  mode 1, 45 / 35                                             inverted
@@ -39,7 +39,7 @@ protected:
                                      {"9.8", "9.9", "9.7", "9.9"}},
                                     QDate(2023, 12, 28));
         const std::vector<DaySignal> daySignals = {
-            pointsSignal(0, 1, "10", "11"), notWorthSignal(1),           errorSignal(2, 2, kDivisionByZero),
+            pointsSignal(0, 1, "10", "11"), notWorthSignal(1),           errorSignal(2, kDivisionByZero),
             pointsSignal(3, 2, "10", "11"), pointsSignal(4, 1, "5", "11"), pointsSignal(5, 1, "45", "35"),
             pointsSignal(6, 2, "9", "10"),
         };
@@ -72,7 +72,7 @@ TEST_F(BacktestOfOneFile, CountsEveryDayOnceInAllItsModeAndItsYear)
     expectCounts(summary.all, {7, 1, 1, 1, 4, 1, 1, 1, 1, 2});
     ASSERT_EQ(summary.byMode.size(), 2u);
     expectCounts(summary.byMode.at(1), {3, 0, 0, 1, 2, 1, 1, 0, 0, 1});
-    expectCounts(summary.byMode.at(2), {3, 0, 1, 0, 2, 0, 0, 1, 1, 1});
+    expectCounts(summary.byMode.at(2), {2, 0, 0, 0, 2, 0, 0, 1, 1, 1});
     ASSERT_EQ(summary.byYear.size(), 2u);
     expectCounts(summary.byYear.at(2023), {4, 1, 1, 0, 2, 0, 1, 1, 0, 2});
     expectCounts(summary.byYear.at(2024), {3, 0, 0, 1, 2, 1, 0, 0, 1, 0});
@@ -93,7 +93,7 @@ TEST_F(BacktestOfOneFile, SummaryTextAlignsEveryGroup)
         "        days  not worth  errors  inverted  predictions  unfilled  reached  expired  open\n"
         "all        7          1       1         1            4         1        1        1     1\n"
         "mode 1     3          0       0         1            2         1        1        0     0\n"
-        "mode 2     3          0       1         0            2         0        0        1     1\n"
+        "mode 2     2          0       0         0            2         0        0        1     1\n"
         "2023       4          1       1         0            2         0        1        1     0\n"
         "2024       3          0       0         1            2         1        0        0     1\n"
         "\n"
