@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numeric>
 
 namespace {
@@ -28,7 +29,7 @@ std::optional<double> median(std::vector<double> values)
 {
     if (values.empty())
         return std::nullopt;
-    const auto middle = values.begin() + values.size() / 2;
+    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
     std::nth_element(values.begin(), middle, values.end());
     if (values.size() % 2 == 1)
         return *middle;
