@@ -1,5 +1,6 @@
 // The command line as a user runs it: the real program, no display.
 #include "app/Unit1.h"
+#include "app/commandline.h"
 #include "analysis/datetext.h"
 #include "bars/barfiles.h"
 #include "programrun.h"
@@ -164,5 +165,40 @@ TEST_F(CommandLineTest, SaveFollowsTheWindowsRuleAndCreatesNoHistory)
     EXPECT_EQ(result.status, 0);
     EXPECT_FALSE(QFile::exists(QStringLiteral("log.txt")));
 }
+
+struct WindowArguments
+{
+    const char *name;
+    QStringList arguments; // after the program's name
+    bool valid;
+    const char *file;
+};
+
+void PrintTo(const WindowArguments &arguments, std::ostream *os)
+{
+    *os << arguments.name;
+}
+
+class WindowArgumentsTest : public testing::TestWithParam<WindowArguments>
+{
+};
+
+TEST_P(WindowArgumentsTest, NameAtMostOnePriceFile)
+{
+    QString file = QStringLiteral("unchanged");
+    EXPECT_EQ(commandline::windowArguments(QStringList{QStringLiteral("Project1")} + GetParam().arguments, file),
+              GetParam().valid);
+    if (GetParam().valid) {
+        EXPECT_EQ(file, QString::fromUtf8(GetParam().file));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, WindowArgumentsTest,
+    testing::Values(WindowArguments{"none", {}, true, ""},
+                    WindowArguments{"one_file", {QStringLiteral("SH600006.csv")}, true, "SH600006.csv"},
+                    WindowArguments{"two_files", {QStringLiteral("a.csv"), QStringLiteral("b.csv")}, false, ""},
+                    WindowArguments{"unknown_option", {QStringLiteral("--fast")}, false, ""}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
