@@ -1,25 +1,15 @@
 #include "analysecommand.h"
 
 #include "commandline.h"
+#include "progressline.h"
 #include "terminaltext.h"
 
 #include "bars/watchlist.h"
 #include "log/historyfile.h"
-#include "platform/fpenv.h"
-#include "platform/localesettings.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
-#include <QElapsedTimer>
-
-#include <mutex>
-#include <unistd.h>
 
 namespace {
-
-// A run this long shows how far it got, when standard error is a terminal.
-constexpr qint64 kLongRunMs = 1000;
-constexpr qint64 kProgressEveryMs = 200;
 
 const QCommandLineOption kTrace(QStringLiteral("trace"), QStringLiteral("Also print the trace lines, as the ticked 测试 box does."));
 const QCommandLineOption kSave(QStringLiteral("save"),
@@ -40,39 +30,6 @@ void describe(QCommandLineParser &parser)
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Price files or folders of them."),
                                  QStringLiteral("FILE|FOLDER..."));
 }
-
-// Progress on a terminal: "n of m files", rewritten in place, once the run
-// has taken a while.
-class ProgressLine
-{
-public:
-    ProgressLine() : shown_(::isatty(STDERR_FILENO) == 1) { clock_.start(); }
-
-    void update(qsizetype done, qsizetype total)
-    {
-        if (!shown_ || clock_.elapsed() < kLongRunMs)
-            return;
-        const std::lock_guard<std::mutex> lock(mutex_);
-        if (clock_.elapsed() - lastMs_ < kProgressEveryMs && done < total)
-            return;
-        lastMs_ = clock_.elapsed();
-        written_ = true;
-        terminaltext::printError(QStringLiteral("\r%1 of %2 files").arg(done).arg(total));
-    }
-
-    void finish()
-    {
-        if (written_)
-            terminaltext::printError(QStringLiteral("\r\033[K"));
-    }
-
-private:
-    bool shown_;
-    QElapsedTimer clock_;
-    std::mutex mutex_;
-    qint64 lastMs_ = 0;
-    bool written_ = false;
-};
 
 int analyse(const QStringList &names, int traceflag, bool save)
 {
@@ -100,21 +57,7 @@ int analyse(const QStringList &names, int traceflag, bool save)
 
 int runAnalyse(int &argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT1_VERSION));
-    localesettings::reload();
-    fpenv::reset();
-    QCommandLineParser parser;
-    describe(parser);
-    const QStringList arguments = app.arguments();
-    if (!parser.parse(arguments))
-        return commandline::showInformation(parser, arguments);
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version")))
-        return commandline::showInformation(parser, arguments);
-    const QStringList names = parser.positionalArguments().mid(1);
-    if (names.isEmpty()) {
-        terminaltext::printError(QStringLiteral("No price file named.\n") + parser.helpText());
-        return commandline::kUsageError;
-    }
-    return analyse(names, parser.isSet(kTrace) ? 1 : 0, parser.isSet(kSave));
+    return commandline::runSubcommand(argc, argv, describe, [](const QCommandLineParser &parser, const QStringList &names) {
+        return analyse(names, parser.isSet(kTrace) ? 1 : 0, parser.isSet(kSave));
+    });
 }

@@ -1,7 +1,11 @@
 #include "commandline.h"
 
 #include "analysecommand.h"
+#include "backtestcommand.h"
 #include "terminaltext.h"
+
+#include "platform/fpenv.h"
+#include "platform/localesettings.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -21,6 +25,7 @@ struct Subcommand
 // Each runs under a QCoreApplication of its own.
 const Subcommand kSubcommands[] = {
     {"analyse", runAnalyse},
+    {"backtest", runBacktest},
 };
 
 const QStringList kInformationOptions = {QStringLiteral("-h"), QStringLiteral("--help"), QStringLiteral("-?"),
@@ -32,7 +37,8 @@ void describeWindow(QCommandLineParser &parser)
     parser.setApplicationDescription(
         QStringLiteral("Swing trade buy and sell points from the 5-day and 60-day averages.\n"
                        "With FILE, the input fields are filled from that price file.\n\n"
-                       "Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...")
+                       "Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...\n"
+                       "                  %1 backtest [--horizon N] [--trades OUT.csv] FILE|FOLDER...")
             .arg(QCoreApplication::applicationName()));
     parser.addHelpOption();
     parser.addVersionOption();
@@ -60,6 +66,25 @@ int showInformation(QCommandLineParser &parser, const QStringList &arguments)
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
     parser.showHelp(kSuccess);
+}
+
+int runSubcommand(int &argc, char **argv, Describe describe, const Run &run)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT1_VERSION));
+    localesettings::reload();
+    fpenv::reset();
+    QCommandLineParser parser;
+    describe(parser);
+    const QStringList arguments = app.arguments();
+    if (!parser.parse(arguments) || parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version")))
+        return showInformation(parser, arguments);
+    const QStringList names = parser.positionalArguments().mid(1);
+    if (names.isEmpty()) {
+        terminaltext::printError(QStringLiteral("No price file named.\n") + parser.helpText());
+        return kUsageError;
+    }
+    return run(parser, names);
 }
 
 Command withoutWindow(int argc, char **argv)

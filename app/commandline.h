@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QCommandLineParser;
 
@@ -23,6 +24,14 @@ Command withoutWindow(int argc, char **argv);
 
 // Help or version as the arguments ask, and exit; a bad usage returns.
 int showInformation(QCommandLineParser &parser, const QStringList &arguments);
+
+// A subcommand's frame: the application object, the locale and the
+// floating-point environment, then its arguments parsed as describe lays
+// them out. Help, version, bad usage and a missing FILE end it here;
+// otherwise run gets the parser and the names after the command word.
+using Describe = void (*)(QCommandLineParser &parser);
+using Run = std::function<int(const QCommandLineParser &parser, const QStringList &names)>;
+int runSubcommand(int &argc, char **argv, Describe describe, const Run &run);
 
 // The window's arguments after the application took its own: false with
 // a message on standard error when they make no sense; file is the price

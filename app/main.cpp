@@ -1,6 +1,7 @@
 // Project1: start-up of the stock decision tool.
 #include "Unit1.h"
 #include "application.h"
+#include "backtestlauncher.h"
 #include "commandline.h"
 #include "pricefileloader.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     localesettings::reload();
     TForm1 form;
     PriceFileLoader loader(form);
+    BacktestLauncher backtests(form, loader);
     form.show();
     if (!file.isEmpty())
         loader.load(file);

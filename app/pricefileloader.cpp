@@ -63,6 +63,7 @@ void PriceFileLoader::load(const QString &fileName)
         setField(form_.Edit9, file.fields.volume2);
         setField(form_.Edit10, file.fields.volume3);
         setField(form_.Edit11, file.stockCode);
+        lastFile_ = fileName;
     } catch (const std::exception &) {
         reportHandlerError();
     }

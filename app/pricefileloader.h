@@ -25,6 +25,8 @@ public:
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
     void load(const QString &fileName);
     void open();
+    // The file whose fields were last filled in; empty before the first.
+    const QString &lastFile() const { return lastFile_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -34,4 +36,5 @@ private:
 
     TForm1 &form_;
     FileChooser chooseFile_;
+    QString lastFile_;
 };

@@ -6,7 +6,12 @@ namespace terminaltext {
 
 void printLine(const QString &line)
 {
-    const QByteArray bytes = (line + u'\n').toUtf8();
+    printText(line + u'\n');
+}
+
+void printText(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
 }
 

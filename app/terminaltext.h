@@ -6,6 +6,7 @@
 namespace terminaltext {
 
 void printLine(const QString &line);      // standard output
+void printText(const QString &text);      // standard output, as it is
 void printError(const QString &text);     // standard error, as it is
 
 } // namespace terminaltext

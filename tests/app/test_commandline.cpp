@@ -3,6 +3,7 @@
 #include "app/commandline.h"
 #include "analysis/datetext.h"
 #include "bars/barfiles.h"
+#include "programrun.h"
 #include "recordingboxes.h"
 #include "temporaryworkdir.h"
 
@@ -10,18 +11,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 namespace {
 
 const QString kTtrcPrediction = QStringLiteral("预测\t%1\t模式:1\t600006\t买点\t4.47\t卖点\t4.63\t震幅\t3.58\t差价\t0.16");
-
-struct ProgramRun
-{
-    int status = -1;
-    QStringList out; // lines of standard output
-    QString err;
-};
 
 class CommandLineTest : public ::testing::Test
 {
@@ -55,24 +48,9 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
 
-    // With no display at all: a window or a GUI application would fail.
     ProgramRun run(const QStringList &arguments, const QString &directory = QString()) const
     {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            environment.remove(QString::fromLatin1(name));
-        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(directory.isEmpty() ? QDir::currentPath() : directory);
-        process.start(QStringLiteral(PROJECT1_PROGRAM), arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        ProgramRun result;
-        result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        const QString out = QString::fromUtf8(process.readAllStandardOutput());
-        result.out = out.split(u'\n', Qt::SkipEmptyParts);
-        result.err = QString::fromUtf8(process.readAllStandardError());
-        return result;
+        return runProgram(arguments, directory.isEmpty() ? QDir::currentPath() : directory);
     }
 
     TemporaryWorkDir workDir;

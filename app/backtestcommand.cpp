@@ -1,0 +1,140 @@
+#include "backtestcommand.h"
+
+#include "commandline.h"
+#include "progressline.h"
+#include "terminaltext.h"
+
+#include "backtest/batch.h"
+#include "backtest/summarytext.h"
+#include "backtest/tradescsv.h"
+#include "bars/watchlist.h"
+
+#include <QCommandLineParser>
+#include <QSaveFile>
+#include <memory>
+
+namespace {
+
+const QCommandLineOption kHorizon(QStringLiteral("horizon"),
+                                  QStringLiteral("Rows after the day of a prediction that its orders stay valid "
+                                                 "(default %1).")
+                                      .arg(kDefaultHorizon),
+                                  QStringLiteral("N"), QString::number(kDefaultHorizon));
+const QCommandLineOption kTrades(QStringLiteral("trades"),
+                                 QStringLiteral("Write every prediction as a CSV row to this file."),
+                                 QStringLiteral("OUT.csv"));
+
+void describe(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(QStringLiteral(
+        "Backtest of the buy and sell points on each price file's own history. Every day with 59 days before it\n"
+        "is analysed as the window would that evening; the orders of a prediction are valid on the next N rows.\n"
+        "Bought on the first row whose low reaches the buy point: at the open if it opens there, else at the\n"
+        "point. Sold on the first row whose high reaches the sell point, at the open if a later row opens there,\n"
+        "else at the point; the buying row counts only after a buy at the open, as the order of a day's low and\n"
+        "high is unknown: reached. Else sold at the close of row N: expired. Never bought: unfilled. Fewer than\n"
+        "N rows left: open, in no rate. Success rate = reached / (reached + expired), 95% Wilson interval.\n"
+        "One share, no fees, no taxes, no slippage beyond an opening gap; overlapping predictions each count.\n"
+        "A FOLDER stands for its *.csv and *.txt files, sorted by name.\n"
+        "Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(kHorizon);
+    parser.addOption(kTrades);
+    parser.addPositionalArgument(QStringLiteral("backtest"), QStringLiteral("The command."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Price files or folders of them."),
+                                 QStringLiteral("FILE|FOLDER..."));
+}
+
+// The trades file, written as results come in and put in place at the end.
+class TradesFile
+{
+public:
+    explicit TradesFile(const QString &fileName) : file_(fileName) {}
+
+    bool open()
+    {
+        if (!file_.open(QIODevice::WriteOnly))
+            return false;
+        csv_ = std::make_unique<TradesCsv>(file_);
+        return true;
+    }
+    void write(const BacktestResult &result) { csv_->write(result); }
+    bool commit() { return file_.commit(); }
+    QString error() const { return QStringLiteral("Cannot write %1: %2\n").arg(file_.fileName(), file_.errorString()); }
+
+private:
+    QSaveFile file_;
+    std::unique_ptr<TradesCsv> csv_;
+};
+
+struct Report
+{
+    QString text;   // standard output
+    QString errors; // standard error
+    BacktestSummary total;
+    qint64 totalRows = 0;
+    qsizetype filesRead = 0;
+};
+
+int backtest(const QStringList &files, int horizon, TradesFile *trades)
+{
+    if (trades && !trades->open()) {
+        terminaltext::printError(trades->error());
+        return commandline::kFileError;
+    }
+    Report report;
+    ProgressLine progress;
+    qsizetype done = 0;
+    backtestFiles(files, horizon, [&](const FileBacktest &file) {
+        progress.update(++done, files.size());
+        if (!file.error.isEmpty()) {
+            report.errors += file.error + u'\n';
+            return;
+        }
+        report.text += fileHeadline(file.fileName, file.result, horizon) + u'\n' + summaryText(file.result.summary)
+                       + u'\n';
+        report.total.merge(file.result.summary);
+        report.totalRows += qint64(file.result.rows.size());
+        ++report.filesRead;
+        if (trades)
+            trades->write(file.result);
+    });
+    progress.finish();
+    if (report.filesRead > 1)
+        report.text += totalHeadline(report.filesRead, report.totalRows, horizon) + u'\n' + summaryText(report.total)
+                       + u'\n';
+    if (trades && !trades->commit())
+        report.errors += trades->error();
+    terminaltext::printError(report.errors);
+    terminaltext::printText(report.text);
+    return report.errors.isEmpty() ? commandline::kSuccess : commandline::kFileError;
+}
+
+bool readHorizon(const QCommandLineParser &parser, int &horizon)
+{
+    bool ok = false;
+    horizon = parser.value(kHorizon).toInt(&ok);
+    return ok && horizon >= 1;
+}
+
+int backtestNamed(const QCommandLineParser &parser, const QStringList &names)
+{
+    int horizon = 0;
+    if (!readHorizon(parser, horizon)) {
+        terminaltext::printError(QStringLiteral("--horizon needs a whole number of rows from 1 on, not \"%1\".\n")
+                                     .arg(parser.value(kHorizon)));
+        return commandline::kUsageError;
+    }
+    std::unique_ptr<TradesFile> trades;
+    if (parser.isSet(kTrades))
+        trades = std::make_unique<TradesFile>(parser.value(kTrades));
+    return backtest(watchListFiles(names), horizon, trades.get());
+}
+
+} // namespace
+
+int runBacktest(int &argc, char **argv)
+{
+    return commandline::runSubcommand(argc, argv, describe, backtestNamed);
+}

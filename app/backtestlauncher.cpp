@@ -1,0 +1,52 @@
+#include "backtestlauncher.h"
+
+#include "Unit1.h"
+#include "application.h"
+#include "backtestwindow.h"
+#include "pricefileloader.h"
+
+#include "backtest/filebacktest.h"
+
+#include <QGuiApplication>
+#include <QShortcut>
+
+namespace {
+
+// A backtest of a long file takes a moment.
+class WaitCursor
+{
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+} // namespace
+
+BacktestLauncher::BacktestLauncher(TForm1 &form, PriceFileLoader &loader) : QObject(&form), form_(form), loader_(loader)
+{
+    auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), &form);
+    connect(shortcut, &QShortcut::activated, this, &BacktestLauncher::open);
+}
+
+BacktestWindow *BacktestLauncher::open()
+{
+    if (loader_.lastFile().isEmpty())
+        loader_.open();
+    const QString fileName = loader_.lastFile();
+    if (fileName.isEmpty())
+        return nullptr;
+    try {
+        BacktestResult result = [&] {
+            const WaitCursor waiting;
+            return backtestFile(fileName, kDefaultHorizon);
+        }();
+        auto *window = new BacktestWindow(std::move(result), fileName, kDefaultHorizon, &form_);
+        window->show();
+        return window;
+    } catch (const std::exception &) {
+        reportHandlerError();
+    }
+    return nullptr;
+}

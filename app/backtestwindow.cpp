@@ -1,0 +1,92 @@
+#include "backtestwindow.h"
+
+#include "application.h"
+#include "backtest/summarytext.h"
+#include "platform/messageboxes.h"
+#include "tradechart.h"
+
+#include <QChartView>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QSize kWindowSize(1000, 760);
+constexpr int kSummaryHeight = 260;
+
+} // namespace
+
+BacktestWindow::BacktestWindow(BacktestResult result, const QString &fileName, int horizon, QWidget *parent)
+    : QWidget(parent, Qt::Window), result_(std::move(result))
+{
+    setWindowTitle(QStringLiteral("Backtest - %1").arg(QFileInfo(fileName).fileName()));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(kWindowSize);
+
+    summary = new QPlainTextEdit(fileHeadline(fileName, result_, horizon) + u'\n' + summaryText(result_.summary), this);
+    summary->setReadOnly(true);
+    summary->setLineWrapMode(QPlainTextEdit::NoWrap);
+    summary->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    summary->setMaximumHeight(kSummaryHeight);
+    summary->setAccessibleName(QStringLiteral("Backtest summary"));
+
+    yearBox = new QComboBox(this);
+    yearBox->addItem(QStringLiteral("All years"), kAllYears);
+    for (const auto &[year, tally] : result_.summary.byYear)
+        yearBox->addItem(QString::number(year), year);
+    yearBox->setAccessibleName(QStringLiteral("Year shown"));
+    auto *yearLabel = new QLabel(QStringLiteral("&Show:"), this);
+    yearLabel->setBuddy(yearBox);
+
+    saveButton = new QPushButton(QStringLiteral("Save chart as &PNG..."), this);
+    saveButton->setAccessibleName(QStringLiteral("Save chart as PNG"));
+
+    chartView = new QChartView(tradeChart(result_), this);
+    chartView->setRubberBand(QChartView::HorizontalRubberBand);
+    chartView->setAccessibleName(QStringLiteral("Closing prices with entries and exits"));
+
+    auto *controls = new QHBoxLayout;
+    controls->addWidget(yearLabel);
+    controls->addWidget(yearBox);
+    controls->addStretch();
+    controls->addWidget(saveButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(summary);
+    layout->addLayout(controls);
+    layout->addWidget(chartView, 1);
+
+    connect(yearBox, &QComboBox::currentIndexChanged, this, &BacktestWindow::showSelectedYear);
+    connect(saveButton, &QPushButton::clicked, this, [this] {
+        try {
+            askAndSaveChart();
+        } catch (const std::exception &) {
+            reportHandlerError();
+        }
+    });
+}
+
+void BacktestWindow::showSelectedYear()
+{
+    showYear(*chartView->chart(), result_, yearBox->currentData().toInt());
+}
+
+bool BacktestWindow::saveChart(const QString &pngFile) const
+{
+    return chartView->grab().save(pngFile, "PNG");
+}
+
+void BacktestWindow::askAndSaveChart()
+{
+    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Save chart"),
+                                                      result_.code + QStringLiteral("-backtest.png"),
+                                                      QStringLiteral("PNG images (*.png)"));
+    if (!file.isEmpty() && !saveChart(file))
+        MessageBoxes::current().showError(QStringLiteral("Cannot write %1.").arg(QDir::toNativeSeparators(file)));
+}

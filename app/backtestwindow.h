@@ -1,0 +1,35 @@
+// The backtest of one price file in a window of its own: the summary with
+// its notes, and the chart of closes with the closed trades marked, shown
+// whole or one year at a time and saveable as PNG.
+#pragma once
+
+#include "backtest/backtest.h"
+
+#include <QWidget>
+
+class QChartView;
+class QComboBox;
+class QPlainTextEdit;
+class QPushButton;
+
+class BacktestWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    BacktestWindow(BacktestResult result, const QString &fileName, int horizon, QWidget *parent = nullptr);
+
+    // Writes the chart as it is shown; false when the file cannot be written.
+    bool saveChart(const QString &pngFile) const;
+
+    QPlainTextEdit *summary;
+    QComboBox *yearBox;
+    QPushButton *saveButton;
+    QChartView *chartView;
+
+private:
+    void showSelectedYear();
+    void askAndSaveChart();
+
+    BacktestResult result_;
+};

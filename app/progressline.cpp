@@ -1,0 +1,37 @@
+#include "progressline.h"
+
+#include "terminaltext.h"
+
+#include <QString>
+#include <unistd.h>
+
+namespace {
+
+// A run this long shows how far it got, when standard error is a terminal.
+constexpr qint64 kLongRunMs = 1000;
+constexpr qint64 kProgressEveryMs = 200;
+
+} // namespace
+
+ProgressLine::ProgressLine() : shown_(::isatty(STDERR_FILENO) == 1)
+{
+    clock_.start();
+}
+
+void ProgressLine::update(qsizetype done, qsizetype total)
+{
+    if (!shown_ || clock_.elapsed() < kLongRunMs)
+        return;
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (clock_.elapsed() - lastMs_ < kProgressEveryMs && done < total)
+        return;
+    lastMs_ = clock_.elapsed();
+    written_ = true;
+    terminaltext::printError(QStringLiteral("\r%1 of %2 files").arg(done).arg(total));
+}
+
+void ProgressLine::finish()
+{
+    if (written_)
+        terminaltext::printError(QStringLiteral("\r\033[K"));
+}

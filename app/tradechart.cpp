@@ -1,0 +1,105 @@
+#include "tradechart.h"
+
+#include <QDateTimeAxis>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
+#include <algorithm>
+
+namespace {
+
+const QColor kReachedColour(0, 150, 0);
+const QColor kExpiredColour(200, 0, 0);
+const QColor kCloseColour(90, 90, 90);
+constexpr qreal kEntryMarkerSize = 7;
+constexpr qreal kExitMarkerSize = 5;
+constexpr double kPriceMargin = 0.03; // of the price range, above and below
+const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
+
+qreal timeOf(const QDate &date)
+{
+    return qreal(date.startOfDay().toMSecsSinceEpoch());
+}
+
+qreal priceOf(Extended value)
+{
+    return qreal(value);
+}
+
+QScatterSeries *markers(const QString &name, const QColor &colour, QScatterSeries::MarkerShape shape, qreal size)
+{
+    auto *series = new QScatterSeries;
+    series->setName(name);
+    series->setColor(colour);
+    series->setBorderColor(colour);
+    series->setMarkerShape(shape);
+    series->setMarkerSize(size);
+    return series;
+}
+
+struct TradeMarkers
+{
+    QScatterSeries *entries;
+    QScatterSeries *exits;
+};
+
+TradeMarkers tradeMarkers(const QString &outcome, const QColor &colour)
+{
+    return {markers(outcome + QStringLiteral(": entry"), colour, QScatterSeries::MarkerShapeTriangle,
+                    kEntryMarkerSize),
+            markers(outcome + QStringLiteral(": exit"), colour, QScatterSeries::MarkerShapeRectangle,
+                    kExitMarkerSize)};
+}
+
+} // namespace
+
+QChart *tradeChart(const BacktestResult &result)
+{
+    auto *chart = new QChart;
+    auto *closes = new QLineSeries;
+    closes->setName(QStringLiteral("close"));
+    closes->setColor(kCloseColour);
+    for (const DailyPrices &row : result.rows)
+        closes->append(timeOf(row.date), priceOf(row.close));
+    const TradeMarkers reached = tradeMarkers(QStringLiteral("reached"), kReachedColour);
+    const TradeMarkers expired = tradeMarkers(QStringLiteral("expired"), kExpiredColour);
+    for (const Trade &trade : result.trades) {
+        if (!trade.closed())
+            continue;
+        const TradeMarkers &into = trade.outcome == Outcome::Reached ? reached : expired;
+        into.entries->append(timeOf(result.rows[trade.entryRow].date), priceOf(trade.entryPrice));
+        into.exits->append(timeOf(result.rows[trade.exitRow].date), priceOf(trade.exitPrice));
+    }
+
+    auto *dates = new QDateTimeAxis;
+    dates->setFormat(kDateFormat);
+    auto *prices = new QValueAxis;
+    chart->addAxis(dates, Qt::AlignBottom);
+    chart->addAxis(prices, Qt::AlignLeft);
+    const QList<QXYSeries *> all = {closes, reached.entries, reached.exits, expired.entries, expired.exits};
+    for (QXYSeries *series : all) {
+        chart->addSeries(series);
+        series->attachAxis(dates);
+        series->attachAxis(prices);
+    }
+    showYear(*chart, result, kAllYears);
+    return chart;
+}
+
+void showYear(QChart &chart, const BacktestResult &result, int year)
+{
+    const auto inYear = [year](const DailyPrices &row) { return year == kAllYears || row.date.year() == year; };
+    const auto first = std::find_if(result.rows.begin(), result.rows.end(), inYear);
+    if (first == result.rows.end())
+        return;
+    const auto last = std::find_if(result.rows.rbegin(), result.rows.rend(), inYear);
+    Extended low = first->low;
+    Extended high = first->high;
+    for (auto row = first; row != last.base(); ++row) {
+        low = std::min(low, row->low);
+        high = std::max(high, row->high);
+    }
+    const qreal margin = priceOf(high - low) * kPriceMargin;
+    chart.axes(Qt::Horizontal).first()->setRange(first->date.startOfDay(), last->date.startOfDay());
+    chart.axes(Qt::Vertical).first()->setRange(priceOf(low) - margin, priceOf(high) + margin);
+}

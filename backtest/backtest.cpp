@@ -1,0 +1,38 @@
+#include "backtest.h"
+
+namespace {
+
+void mergeGroups(std::map<int, Tally> &into, const std::map<int, Tally> &from)
+{
+    for (const auto &[key, tally] : from)
+        into[key].merge(tally);
+}
+
+} // namespace
+
+void BacktestSummary::merge(const BacktestSummary &other)
+{
+    all.merge(other.all);
+    mergeGroups(byMode, other.byMode);
+    mergeGroups(byYear, other.byYear);
+}
+
+BacktestResult runBacktest(std::vector<DailyPrices> rows, const std::vector<DaySignal> &daySignals, int horizon)
+{
+    BacktestResult result;
+    result.rows = std::move(rows);
+    BacktestSummary &summary = result.summary;
+    for (const DaySignal &signal : daySignals) {
+        std::vector<Tally *> groups = {&summary.all, &summary.byYear[result.rows[signal.row].date.year()]};
+        if (signal.mode != 0)
+            groups.push_back(&summary.byMode[signal.mode]);
+        for (Tally *tally : groups)
+            tally->addDay(signal);
+        if (signal.kind != DayKind::Prediction)
+            continue;
+        result.trades.push_back(followPrediction(result.rows, signal, horizon));
+        for (Tally *tally : groups)
+            tally->addTrade(result.trades.back());
+    }
+    return result;
+}

@@ -1,0 +1,21 @@
+// The backtest of many price files on all cores. Results are reported one
+// at a time and in the order of the files, so a report may print or write
+// without locks; only a few finished results wait for their turn.
+#pragma once
+
+#include "backtest.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+struct FileBacktest
+{
+    QString fileName;
+    BacktestResult result;
+    QString error; // the reader's error; empty when the file was read
+};
+
+using FileReport = std::function<void(const FileBacktest &)>;
+
+void backtestFiles(const QStringList &fileNames, int horizon, const FileReport &report);

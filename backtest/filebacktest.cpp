@@ -1,0 +1,82 @@
+#include "filebacktest.h"
+
+#include "bars/barreader.h"
+#include "bars/fieldwindow.h"
+#include "bars/fileanalysis.h"
+
+#include <QStringList>
+
+namespace {
+
+constexpr int kTracingOff = 0;
+const QString kModePrefix = QStringLiteral("模式:");
+constexpr int kModeField = 2; // of the prediction line's TAB-separated fields
+
+// The mode as the prediction line writes it.
+int modeOf(const QString &predictionLine)
+{
+    return predictionLine.section(u'\t', kModeField, kModeField).mid(kModePrefix.size()).toInt();
+}
+
+DaySignal analyseDay(const FieldWindow &window, int row)
+{
+    TenFields fields;
+    try {
+        fields = window.fields();
+    } catch (const FpError &error) {
+        return errorSignal(row, error.message());
+    }
+    // The stock code only fills a text field of the prediction line.
+    const FileAnalysis analysis = analyseFields(fields, QString(), kTracingOff);
+    switch (analysis.outcome) {
+    case FileAnalysis::Outcome::NotWorth:
+        break;
+    case FileAnalysis::Outcome::Fault:
+        return errorSignal(row, analysis.faultText);
+    case FileAnalysis::Outcome::Predicted:
+        return pointsSignal(row, modeOf(analysis.lines.last()), analysis.labels.buyPoint, analysis.labels.sellPoint);
+    }
+    return notWorthSignal(row);
+}
+
+// Keeps the rows' prices and analyses each day once the window is full.
+class DayCollector
+{
+public:
+    void add(const Bar &bar)
+    {
+        rows.push_back({bar.date, bar.openValue, bar.highValue, bar.lowValue, bar.closeValue});
+        window_.add(bar);
+        if (window_.ready())
+            days.push_back(analyseDay(window_, int(rows.size() - 1)));
+    }
+
+    std::vector<DailyPrices> rows;
+    std::vector<DaySignal> days;
+
+private:
+    FieldWindow window_;
+};
+
+template <typename Read>
+BacktestResult backtest(Read read, int horizon)
+{
+    fpenv::reset();
+    DayCollector collector;
+    const QString code = read([&collector](const Bar &bar) { collector.add(bar); });
+    BacktestResult result = runBacktest(std::move(collector.rows), collector.days, horizon);
+    result.code = code;
+    return result;
+}
+
+} // namespace
+
+BacktestResult backtestFile(const QString &fileName, int horizon)
+{
+    return backtest([&](const BarSink &sink) { return barreader::readFile(fileName, sink); }, horizon);
+}
+
+BacktestResult backtestBytes(const QByteArray &bytes, const QString &fileName, int horizon)
+{
+    return backtest([&](const BarSink &sink) { return barreader::readBytes(bytes, fileName, sink); }, horizon);
+}

@@ -1,0 +1,117 @@
+#include "summarytext.h"
+
+#include "statistics.h"
+
+#include <QFileInfo>
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+
+using Row = QStringList;
+
+constexpr int kPercentDecimals = 2;
+constexpr int kRowsHeldDecimals = 2;
+const QString kColumnGap = QStringLiteral("  ");
+const QString kNone = QStringLiteral("-");
+const QString kNotes = QStringLiteral("success = reached / (reached + expired); open predictions count in no rate.\n"
+                                      "Predictions on consecutive days overlap, and each of them is counted.\n");
+
+const Row kCountHeader = {QString(), QStringLiteral("days"), QStringLiteral("not worth"), QStringLiteral("errors"),
+                          QStringLiteral("inverted"), QStringLiteral("predictions"), QStringLiteral("unfilled"),
+                          QStringLiteral("reached"), QStringLiteral("expired"), QStringLiteral("open")};
+const Row kRateHeader = {QString(), QStringLiteral("success"), QStringLiteral("95% interval"),
+                         QStringLiteral("mean return"), QStringLiteral("median return"),
+                         QStringLiteral("mean rows held")};
+
+QString percent(double fraction)
+{
+    return QString::number(fraction * 100, 'f', kPercentDecimals) + u'%';
+}
+
+QString percentOrNone(const std::optional<double> &fraction)
+{
+    return fraction ? percent(*fraction) : kNone;
+}
+
+Row countCells(const QString &group, const Tally &t)
+{
+    Row row{group};
+    for (std::int64_t count : {t.days, t.notWorth, t.errors, t.inverted, t.predictions, t.unfilled, t.reached,
+                               t.expired, t.open})
+        row << QString::number(count);
+    return row;
+}
+
+Row rateCells(const QString &group, const Tally &t)
+{
+    const std::optional<Interval> interval = wilsonInterval(t.reached, t.closed());
+    if (!interval)
+        return {group, kNone, kNone, kNone, kNone, kNone};
+    return {group,
+            percent(double(t.reached) / double(t.closed())),
+            percent(interval->low) + QStringLiteral(" - ") + percent(interval->high),
+            percentOrNone(mean(t.returns)),
+            percentOrNone(median(t.returns)),
+            QString::number(double(t.rowsHeld) / double(t.closed()), 'f', kRowsHeldDecimals)};
+}
+
+// One row per group: all, each mode, each year.
+template <typename Cells>
+QList<Row> groupRows(const Row &header, const BacktestSummary &summary, Cells cells)
+{
+    QList<Row> rows{header, cells(QStringLiteral("all"), summary.all)};
+    for (const auto &[mode, tally] : summary.byMode)
+        rows << cells(QStringLiteral("mode %1").arg(mode), tally);
+    for (const auto &[year, tally] : summary.byYear)
+        rows << cells(QString::number(year), tally);
+    return rows;
+}
+
+// The first column to the left, the figures to the right.
+QString alignedTable(const QList<Row> &rows)
+{
+    QList<qsizetype> widths(rows.first().size(), 0);
+    for (const Row &row : rows) {
+        for (qsizetype i = 0; i < row.size(); ++i)
+            widths[i] = std::max(widths[i], row[i].size());
+    }
+    QString text;
+    for (const Row &row : rows) {
+        QStringList cells{row.first().leftJustified(widths.first())};
+        for (qsizetype i = 1; i < row.size(); ++i)
+            cells << row[i].rightJustified(widths[i]);
+        text += cells.join(kColumnGap) + u'\n';
+    }
+    return text;
+}
+
+QString rowCount(qint64 rows)
+{
+    return rows == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(rows);
+}
+
+QString headline(const QString &subject, qint64 rows, int horizon)
+{
+    return QStringLiteral("%1: %2, orders valid for %3 after each prediction\n")
+        .arg(subject, rowCount(rows), rowCount(horizon));
+}
+
+} // namespace
+
+QString fileHeadline(const QString &fileName, const BacktestResult &result, int horizon)
+{
+    const QString subject = QStringLiteral("%1 (stock %2)").arg(QFileInfo(fileName).fileName(), result.code);
+    return headline(subject, qint64(result.rows.size()), horizon);
+}
+
+QString totalHeadline(qsizetype files, qint64 rows, int horizon)
+{
+    return headline(QStringLiteral("All %1 files together").arg(files), rows, horizon);
+}
+
+QString summaryText(const BacktestSummary &summary)
+{
+    return alignedTable(groupRows(kCountHeader, summary, countCells)) + u'\n'
+           + alignedTable(groupRows(kRateHeader, summary, rateCells)) + kNotes;
+}
