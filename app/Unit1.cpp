@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "accessibility.h"
+#include "captionlabel.h"
 #include "classicstyle.h"
 #include "log/linebreaks.h"
 #include "platform/fpenv.h"
@@ -29,18 +30,14 @@ const QString kTestFile = QStringLiteral("test.txt");
 constexpr QPoint kWindowPosition(137, 61);
 constexpr QSize kClientSize(811, 376);
 
-enum class Sizing { Fixed, FitsCaption };
+using Sizing = CaptionLabel::Sizing;
 
 QLabel *label(QWidget *parent, const char *name, const QRect &geometry, const QString &caption,
-              Sizing sizing = Sizing::FitsCaption)
+              Sizing sizing = Sizing::Grows)
 {
-    auto *control = new QLabel(caption, parent);
+    auto *control = new CaptionLabel(caption, geometry, sizing, parent);
     control->setObjectName(QLatin1String(name));
-    control->setTextFormat(Qt::PlainText);
-    control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    control->setGeometry(geometry);
-    if (sizing == Sizing::FitsCaption)
-        control->resize(control->sizeHint());
+    control->resize(control->sizeHint());
     return control;
 }
 

@@ -6,15 +6,25 @@
 
 namespace {
 
-// Families tried in order; the later ones are common Linux fonts that hold
-// Chinese glyphs, so no caption shows as boxes.
-const QStringList kCjkFallbacks = {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
-                                   QStringLiteral("Noto Sans SC"), QStringLiteral("Droid Sans Fallback")};
+// Each character comes from the first family in the list that has it. The
+// classic faces come first; then the common Linux faces of the same style
+// (Song, Hei, Kai standing in for FangSong), then the other styles, so each
+// caption keeps its style where a face of it is installed and never shows
+// boxes where any Chinese face is.
+const QStringList kSongFaces = {QStringLiteral("SimSun"), QStringLiteral("宋体"),
+                                QStringLiteral("AR PL UMing CN"), // with bitmaps at small sizes, as SimSun
+                                QStringLiteral("Noto Serif CJK SC")};
+const QStringList kHeiFaces = {QStringLiteral("SimHei"), QStringLiteral("黑体"), QStringLiteral("Noto Sans CJK SC"),
+                               QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("WenQuanYi Micro Hei"),
+                               QStringLiteral("Droid Sans Fallback")};
+const QStringList kFangSongFaces = {QStringLiteral("仿宋_GB2312"), QStringLiteral("FangSong_GB2312"),
+                                    QStringLiteral("FangSong"), QStringLiteral("仿宋"), QStringLiteral("AR PL UKai CN")};
+const QStringList kLatinFaces = {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")};
 
 QFont font(const QStringList &families, int pixelSize)
 {
     QFont f;
-    f.setFamilies(families + kCjkFallbacks);
+    f.setFamilies(families);
     f.setPixelSize(pixelSize);
     return f;
 }
@@ -32,21 +42,20 @@ namespace classicstyle {
 
 QFont windowFont()
 {
-    // No Latin-only fallback: the CJK fallbacks carry Latin glyphs too, and
-    // every extra font the window loads costs start-up time.
-    return font({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")}, 11);
+    // Chinese text in the classic window font comes out in Song style. No
+    // Latin-only fallback: the Chinese faces carry Latin glyphs too, and every
+    // extra font the window loads costs start-up time.
+    return font(kLatinFaces + kSongFaces + kHeiFaces, 11);
 }
 
 QFont heitiFont()
 {
-    return font({QStringLiteral("黑体"), QStringLiteral("SimHei")}, 12);
+    return font(kHeiFaces + kSongFaces, 12);
 }
 
 QFont fangsongFont()
 {
-    return font({QStringLiteral("仿宋_GB2312"), QStringLiteral("FangSong_GB2312"), QStringLiteral("FangSong"),
-                 QStringLiteral("AR PL UMing CN")},
-                11);
+    return font(kFangSongFaces + kSongFaces + kHeiFaces, 11);
 }
 
 void applyWindowLook(QWidget &window)
@@ -61,7 +70,8 @@ void applyWindowLook(QWidget &window)
 
 void paintBanner(QLabel &label)
 {
-    QFont bold = windowFont();
+    // Song strokes run together when bold at this size; Hei stays legible.
+    QFont bold = font(kLatinFaces + kHeiFaces + kSongFaces, windowFont().pixelSize());
     bold.setBold(true);
     label.setFont(bold);
     label.setAutoFillBackground(true);

@@ -23,7 +23,7 @@ QFont heitiFont();    // "黑体", 12 px
 QFont fangsongFont(); // "仿宋_GB2312", 11 px
 
 void applyWindowLook(QWidget &window);
-void paintBanner(QLabel &label);                      // bold light text on the caption colour
+void paintBanner(QLabel &label);                      // bold Hei, light text on the caption colour
 void paintWarning(QLabel &label);                     // red background
 void paintPoint(QLabel &label, const QColor &colour); // bold 16 px, transparent
 
