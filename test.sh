@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then runs every check and stops at the first
-# failure: the normal build with all tests (CTest), the same suite built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, bounded libFuzzer runs,
-# and clang-tidy. FUZZ_SECONDS sets each fuzzer's time (default 45).
+# failure: the normal build with all tests (CTest), the Debian package under
+# lintian, the same suite built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, bounded libFuzzer runs, and clang-tidy. FUZZ_SECONDS sets each fuzzer's time (default 45).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -23,6 +23,9 @@ section "Normal build and tests"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
+
+section "Debian package (cpack, lintian)"
+scripts/check-package.sh build
 
 section "Sanitizer build and tests (ASan, UBSan)"
 scripts/run-sanitizer-tests.sh build-asan
