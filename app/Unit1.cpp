@@ -108,7 +108,7 @@ void TForm1::createControls()
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(696, 160, 105, 169);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(classicstyle::chartPicture()); // larger than the control: cut at its edges
+    Image1->setPixmap(classicstyle::chartPicture(devicePixelRatioF())); // larger than the control: cut at its edges
 
     Label10 = label(this, "Label10", {16, 344, 769, 13},
                     QStringLiteral("Vorelan股票决策软件..送给你。。。 如果需要更准确预测请与作者联系，好友注明 Vorelan "),

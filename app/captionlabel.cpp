@@ -15,16 +15,18 @@ const QString kFullHeightIdeograph = QStringLiteral("国");
 // edges of smoothed glyphs is not seen as part of them.
 constexpr int kInked = 64;
 
-// The box of the pixels a text inks when drawn with its baseline starting at
-// (0, 0). Measured, not taken from the outlines: hinting and the bitmaps that
-// many Chinese fonts embed for small sizes move the ink by a pixel or more.
-QRectF renderedInk(const QFont &font, const QString &text)
+// The box of the device pixels a text inks when drawn with its baseline
+// starting at (0, 0). Measured, not taken from the outlines: hinting and the
+// bitmaps that many Chinese fonts embed for small sizes move the ink by a
+// pixel or more, differently at each scale.
+QRect renderedInk(const QFont &font, const QString &text, qreal devicePixelRatio)
 {
     const QFontMetricsF metrics(font);
     const qreal pad = metrics.height();
-    const QPointF origin(pad, pad + metrics.ascent());
-    QImage canvas(QSizeF(metrics.horizontalAdvance(text) + 2 * pad, metrics.height() + 2 * pad).toSize(),
-                  QImage::Format_Alpha8);
+    const QPointF origin(pad, pad + std::ceil(metrics.ascent()));
+    const QSizeF size(metrics.horizontalAdvance(text) + 2 * pad, metrics.height() + 3 * pad);
+    QImage canvas((size * devicePixelRatio).toSize(), QImage::Format_Alpha8);
+    canvas.setDevicePixelRatio(devicePixelRatio);
     canvas.fill(Qt::transparent);
     QPainter painter(&canvas);
     painter.setFont(font);
@@ -39,7 +41,7 @@ QRectF renderedInk(const QFont &font, const QString &text)
                 ink |= QRect(x, y, 1, 1);
         }
     }
-    return QRectF(ink).translated(-origin);
+    return ink.translated(-(origin * devicePixelRatio).toPoint());
 }
 
 } // namespace
@@ -56,23 +58,27 @@ CaptionLabel::CaptionLabel(const QString &caption, const QRect &designed, Sizing
 
 QPointF CaptionLabel::captionOrigin() const
 {
-    const QRectF box = renderedInk(font(), text() + kFullHeightIdeograph);
-    const qreal x = std::max(0.0, -box.left());
-    const qreal room = height() - box.height();
-    if (room <= 0)
-        return {x, -box.top()}; // too tall for the box: keep the tops
-    // An odd pixel goes below, where the glyphs' smoothed edges are lighter.
-    return {x, std::floor(room / 2) - box.top()};
+    // In device pixels, so that the glyphs sit on whole pixels at any scale.
+    const qreal ratio = devicePixelRatioF();
+    const QRect box = renderedInk(font(), text() + kFullHeightIdeograph, ratio);
+    const qreal x = std::max(0, -box.left());
+    const qreal room = std::floor(height() * ratio) - box.height();
+    // An odd pixel goes below, where the glyphs' smoothed edges are lighter;
+    // a caption too tall for the box keeps its tops.
+    const qreal y = std::max(std::floor(room / 2), 0.0) - box.top();
+    return QPointF(x, y) / ratio;
 }
 
 QSize CaptionLabel::sizeHint() const
 {
     if (sizing_ == Sizing::Fixed)
         return designed_;
-    const QRectF caption = renderedInk(font(), text());
-    const QRectF row = renderedInk(font(), text() + kFullHeightIdeograph);
-    const int width = static_cast<int>(std::ceil(std::max(0.0, -caption.left()) + caption.right()));
-    return designed_.expandedTo({width, static_cast<int>(std::ceil(row.height()))});
+    const qreal ratio = devicePixelRatioF();
+    const QRect caption = renderedInk(font(), text(), ratio);
+    const QRect row = renderedInk(font(), text() + kFullHeightIdeograph, ratio);
+    const auto logical = [ratio](int devicePixels) { return static_cast<int>(std::ceil(devicePixels / ratio)); };
+    const int width = std::max(0, -caption.left()) + caption.left() + caption.width();
+    return designed_.expandedTo({logical(width), logical(row.height())});
 }
 
 void CaptionLabel::paintEvent(QPaintEvent * /*event*/)

@@ -29,6 +29,13 @@ QFont font(const QStringList &families, int pixelSize)
     return f;
 }
 
+QPixmap doubled(const QString &fileName)
+{
+    QPixmap picture(fileName, "PNG");
+    picture.setDevicePixelRatio(2);
+    return picture;
+}
+
 void setColour(QWidget &widget, QPalette::ColorRole role, const QColor &colour)
 {
     QPalette palette = widget.palette();
@@ -97,16 +104,21 @@ void paintPoint(QLabel &label, const QColor &colour)
     label.resize(label.sizeHint());
 }
 
-// Both pictures are PNG: naming the format spares Qt a scan of its image
-// plugins at start-up.
-QPixmap chartPicture()
+// The pictures are PNG: naming the format spares Qt a scan of its image
+// plugins at start-up. Each comes at twice its size too, pixels doubled, for
+// screens scaled by more than one.
+QPixmap chartPicture(qreal devicePixelRatio)
 {
-    return QPixmap(QStringLiteral(":/images/chart.png"), "PNG");
+    if (devicePixelRatio <= 1)
+        return QPixmap(QStringLiteral(":/images/chart.png"), "PNG");
+    return doubled(QStringLiteral(":/images/chart@2x.png"));
 }
 
 QIcon programIcon()
 {
-    return QIcon(QPixmap(QStringLiteral(":/images/project1.png"), "PNG"));
+    QIcon icon(QPixmap(QStringLiteral(":/images/project1.png"), "PNG"));
+    icon.addPixmap(doubled(QStringLiteral(":/images/project1@2x.png")));
+    return icon;
 }
 
 } // namespace classicstyle

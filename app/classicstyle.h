@@ -27,7 +27,7 @@ void paintBanner(QLabel &label);                      // bold Hei, light text on
 void paintWarning(QLabel &label);                     // red background
 void paintPoint(QLabel &label, const QColor &colour); // bold 16 px, transparent
 
-QPixmap chartPicture(); // 106 x 171, 256 colours
-QIcon programIcon();    // 48 x 48
+QPixmap chartPicture(qreal devicePixelRatio); // 106 x 171, 256 colours; 212 x 342 above ratio 1
+QIcon programIcon();                          // 48 x 48 and 96 x 96
 
 } // namespace classicstyle
