@@ -1,6 +1,8 @@
 #include "Unit1.h"
 
+#include "accessibility.h"
 #include "application.h"
+#include "captionlabel.h"
 #include "classicstyle.h"
 #include "log/linebreaks.h"
 #include "platform/fpenv.h"
@@ -28,18 +30,14 @@ const QString kTestFile = QStringLiteral("test.txt");
 constexpr QPoint kWindowPosition(137, 61);
 constexpr QSize kClientSize(811, 376);
 
-enum class Sizing { Fixed, FitsCaption };
+using Sizing = CaptionLabel::Sizing;
 
 QLabel *label(QWidget *parent, const char *name, const QRect &geometry, const QString &caption,
-              Sizing sizing = Sizing::FitsCaption)
+              Sizing sizing = Sizing::Grows)
 {
-    auto *control = new QLabel(caption, parent);
+    auto *control = new CaptionLabel(caption, geometry, sizing, parent);
     control->setObjectName(QLatin1String(name));
-    control->setTextFormat(Qt::PlainText);
-    control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    control->setGeometry(geometry);
-    if (sizing == Sizing::FitsCaption)
-        control->resize(control->sizeHint());
+    control->resize(control->sizeHint());
     return control;
 }
 
@@ -95,6 +93,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
     createControls();
     setTabOrder();
+    describeControls();
     memoSurface_ = std::make_unique<MemoSurface>(*Memo1);
     displayLog_ = std::make_unique<DisplayLog>(*memoSurface_, traceflag);
     connectHandlers();
@@ -109,7 +108,7 @@ void TForm1::createControls()
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(696, 160, 105, 169);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(classicstyle::chartPicture()); // larger than the control: cut at its edges
+    Image1->setPixmap(classicstyle::chartPicture(devicePixelRatioF())); // larger than the control: cut at its edges
 
     Label10 = label(this, "Label10", {16, 344, 769, 13},
                     QStringLiteral("Vorelan股票决策软件..送给你。。。 如果需要更准确预测请与作者联系，好友注明 Vorelan "),
@@ -202,8 +201,36 @@ void TForm1::setTabOrder()
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
+void TForm1::describeControls()
+{
+    const QString analysed = QStringLiteral("分析时读取；回车即分析");
+    const QString notes = QStringLiteral("供您记录，不参与分析");
+    accessibility::nameFields({{Label3, Edit3, QStringLiteral("5日"), analysed},
+                               {Label4, Edit4, QStringLiteral("60日"), analysed},
+                               {Label1, Edit1, QStringLiteral("昨收盘"), analysed},
+                               {Label14, Edit2, QStringLiteral("前天收盘"), notes},
+                               {Label15, Edit5, QStringLiteral("大前天收盘"), notes},
+                               {Label8, Edit8, QStringLiteral("昨成交量"), notes},
+                               {Label16, Edit9, QStringLiteral("前天成交量"), notes},
+                               {Label17, Edit10, QStringLiteral("大前天成交量"), notes},
+                               {Label9, Edit11, QStringLiteral("股票代码"), QStringLiteral("抄入预测行")},
+                               {Label18, Edit6, QStringLiteral("20日"), notes}});
+    accessibility::describeCommands({{Button1, Qt::Key_A, QStringLiteral("由5日、60日均价和昨收盘算出买点和抛点")},
+                                     {Button2, Qt::Key_S, QStringLiteral("把显示记录追加到历史预测文件 log.txt")},
+                                     {Button3, Qt::Key_C, QStringLiteral("清空显示记录")},
+                                     {Button4, Qt::Key_V, QStringLiteral("在显示记录中查看历史预测")},
+                                     {Button5, Qt::Key_E, QStringLiteral("清空历史预测文件 log.txt")},
+                                     {CheckBox1, Qt::Key_T, QStringLiteral("勾选时把价格网格和区间也写入显示记录")}});
+    announcePoints();
+    accessibility::nameDisplayLog(*Memo1);
+    Image1->setAccessibleName(QStringLiteral("K线图"));
+}
+
 void TForm1::connectHandlers()
 {
+    // Enter in a price field analyses, as the button does.
+    for (QLineEdit *price : {Edit3, Edit4, Edit1})
+        connect(price, &QLineEdit::returnPressed, Button1, &QPushButton::click);
     connect(Button1, &QPushButton::clicked, this, reporting(this, &TForm1::Button1Click));
     connect(Button2, &QPushButton::clicked, this, reporting(this, &TForm1::Button2Click));
     connect(Button3, &QPushButton::clicked, this, reporting(this, &TForm1::Button3Click));
@@ -244,6 +271,7 @@ void TForm1::Button1Click()
     }
     setPointCaption(Label6, labels.buyPoint);
     setPointCaption(Label7, labels.sellPoint);
+    announcePoints();
     analysis.predict(input, {Label6->text(), Label7->text()}, *displayLog_);
 }
 
@@ -251,6 +279,12 @@ void TForm1::setPointCaption(QLabel *label, const QString &text)
 {
     label->setText(text);
     label->resize(label->sizeHint());
+}
+
+void TForm1::announcePoints()
+{
+    accessibility::announcePoint(*Label6, Label2->text());
+    accessibility::announcePoint(*Label7, Label5->text());
 }
 
 void TForm1::Button2Click()

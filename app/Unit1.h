@@ -93,8 +93,10 @@ private:
     void createInputGroup();
     void createResultGroup();
     void setTabOrder();
+    void describeControls();
     void connectHandlers();
     void setPointCaption(QLabel *label, const QString &text);
+    void announcePoints();
 
     std::unique_ptr<MemoSurface> memoSurface_;
     std::unique_ptr<DisplayLog> displayLog_;

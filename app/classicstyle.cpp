@@ -6,17 +6,34 @@
 
 namespace {
 
-// Families tried in order; the later ones are common Linux fonts that hold
-// Chinese glyphs, so no caption shows as boxes.
-const QStringList kCjkFallbacks = {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
-                                   QStringLiteral("Noto Sans SC"), QStringLiteral("Droid Sans Fallback")};
+// Each character comes from the first family in the list that has it. The
+// classic faces come first; then the common Linux faces of the same style
+// (Song, Hei, Kai standing in for FangSong), then the other styles, so each
+// caption keeps its style where a face of it is installed and never shows
+// boxes where any Chinese face is.
+const QStringList kSongFaces = {QStringLiteral("SimSun"), QStringLiteral("宋体"),
+                                QStringLiteral("AR PL UMing CN"), // with bitmaps at small sizes, as SimSun
+                                QStringLiteral("Noto Serif CJK SC")};
+const QStringList kHeiFaces = {QStringLiteral("SimHei"), QStringLiteral("黑体"), QStringLiteral("Noto Sans CJK SC"),
+                               QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("WenQuanYi Micro Hei"),
+                               QStringLiteral("Droid Sans Fallback")};
+const QStringList kFangSongFaces = {QStringLiteral("仿宋_GB2312"), QStringLiteral("FangSong_GB2312"),
+                                    QStringLiteral("FangSong"), QStringLiteral("仿宋"), QStringLiteral("AR PL UKai CN")};
+const QStringList kLatinFaces = {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")};
 
 QFont font(const QStringList &families, int pixelSize)
 {
     QFont f;
-    f.setFamilies(families + kCjkFallbacks);
+    f.setFamilies(families);
     f.setPixelSize(pixelSize);
     return f;
+}
+
+QPixmap doubled(const QString &fileName)
+{
+    QPixmap picture(fileName, "PNG");
+    picture.setDevicePixelRatio(2);
+    return picture;
 }
 
 void setColour(QWidget &widget, QPalette::ColorRole role, const QColor &colour)
@@ -32,21 +49,20 @@ namespace classicstyle {
 
 QFont windowFont()
 {
-    // No Latin-only fallback: the CJK fallbacks carry Latin glyphs too, and
-    // every extra font the window loads costs start-up time.
-    return font({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")}, 11);
+    // Chinese text in the classic window font comes out in Song style. No
+    // Latin-only fallback: the Chinese faces carry Latin glyphs too, and every
+    // extra font the window loads costs start-up time.
+    return font(kLatinFaces + kSongFaces + kHeiFaces, 11);
 }
 
 QFont heitiFont()
 {
-    return font({QStringLiteral("黑体"), QStringLiteral("SimHei")}, 12);
+    return font(kHeiFaces + kSongFaces, 12);
 }
 
 QFont fangsongFont()
 {
-    return font({QStringLiteral("仿宋_GB2312"), QStringLiteral("FangSong_GB2312"), QStringLiteral("FangSong"),
-                 QStringLiteral("AR PL UMing CN")},
-                11);
+    return font(kFangSongFaces + kSongFaces + kHeiFaces, 11);
 }
 
 void applyWindowLook(QWidget &window)
@@ -61,7 +77,8 @@ void applyWindowLook(QWidget &window)
 
 void paintBanner(QLabel &label)
 {
-    QFont bold = windowFont();
+    // Song strokes run together when bold at this size; Hei stays legible.
+    QFont bold = font(kLatinFaces + kHeiFaces + kSongFaces, windowFont().pixelSize());
     bold.setBold(true);
     label.setFont(bold);
     label.setAutoFillBackground(true);
@@ -87,16 +104,21 @@ void paintPoint(QLabel &label, const QColor &colour)
     label.resize(label.sizeHint());
 }
 
-// Both pictures are PNG: naming the format spares Qt a scan of its image
-// plugins at start-up.
-QPixmap chartPicture()
+// The pictures are PNG: naming the format spares Qt a scan of its image
+// plugins at start-up. Each comes at twice its size too, pixels doubled, for
+// screens scaled by more than one.
+QPixmap chartPicture(qreal devicePixelRatio)
 {
-    return QPixmap(QStringLiteral(":/images/chart.png"), "PNG");
+    if (devicePixelRatio <= 1)
+        return QPixmap(QStringLiteral(":/images/chart.png"), "PNG");
+    return doubled(QStringLiteral(":/images/chart@2x.png"));
 }
 
 QIcon programIcon()
 {
-    return QIcon(QPixmap(QStringLiteral(":/images/project1.png"), "PNG"));
+    QIcon icon(QPixmap(QStringLiteral(":/images/project1.png"), "PNG"));
+    icon.addPixmap(doubled(QStringLiteral(":/images/project1@2x.png")));
+    return icon;
 }
 
 } // namespace classicstyle

@@ -23,11 +23,11 @@ QFont heitiFont();    // "黑体", 12 px
 QFont fangsongFont(); // "仿宋_GB2312", 11 px
 
 void applyWindowLook(QWidget &window);
-void paintBanner(QLabel &label);                      // bold light text on the caption colour
+void paintBanner(QLabel &label);                      // bold Hei, light text on the caption colour
 void paintWarning(QLabel &label);                     // red background
 void paintPoint(QLabel &label, const QColor &colour); // bold 16 px, transparent
 
-QPixmap chartPicture(); // 106 x 171, 256 colours
-QIcon programIcon();    // 48 x 48
+QPixmap chartPicture(qreal devicePixelRatio); // 106 x 171, 256 colours; 212 x 342 above ratio 1
+QIcon programIcon();                          // 48 x 48 and 96 x 96
 
 } // namespace classicstyle

@@ -11,13 +11,14 @@ packages=(
     clang clang-tidy libclang-rt-14-dev
     xvfb xauth xdotool x11-utils imagemagick
     fontconfig
+    # The common Chinese font sets: the window is checked with each alone.
+    fonts-noto-cjk fonts-wqy-microhei fonts-wqy-zenhei fonts-arphic-uming fonts-arphic-ukai
+    # The accessibility tree read over D-Bus, as screen readers read it.
+    dbus at-spi2-core python3-pyatspi
+    # Desktop entry, AppStream metadata and package checks.
+    desktop-file-utils appstream lintian
     dpkg-dev file
 )
-
-# A font with Chinese glyphs, unless the machine has one already.
-if ! command -v fc-list >/dev/null || [ -z "$(fc-list :lang=zh 2>/dev/null)" ]; then
-    packages+=(fonts-wqy-microhei)
-fi
 
 missing=()
 for p in "${packages[@]}"; do
