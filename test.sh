@@ -2,7 +2,8 @@
 # Installs what is missing, then runs every check and stops at the first
 # failure: the normal build with all tests (CTest), the same suite built with
 # AddressSanitizer and UndefinedBehaviorSanitizer, bounded libFuzzer runs,
-# and clang-tidy. FUZZ_SECONDS sets each fuzzer's time (default 45).
+# clang-tidy, and the arm64 cross build with its tests under qemu-user.
+# FUZZ_SECONDS sets each fuzzer's time (default 45).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -32,5 +33,8 @@ scripts/run-fuzzers.sh build-fuzz "${FUZZ_SECONDS:-45}"
 
 section "clang-tidy"
 scripts/run-clang-tidy.sh build
+
+section "arm64 cross build, tests under qemu-user, Analyse cases compared, package"
+scripts/run-arm64-tests.sh build-arm64 build
 
 section "All checks passed in $SECONDS s"

@@ -6,6 +6,7 @@
 #         -DPROJECT1_ARM64_SYSROOT=<sysroot>
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
+set(PROJECT1_DEBIAN_ARCHITECTURE arm64)
 
 set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)
 set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
@@ -24,5 +25,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(QT_HOST_PATH /usr)
+set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${CMAKE_HOST_SYSTEM_PROCESSOR}-linux-gnu/cmake)
 
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L ${PROJECT1_ARM64_SYSROOT})
+# Qt looks for its plugins (the offscreen platform of the widget tests) where
+# it was installed; under qemu that is inside the sysroot.
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L ${PROJECT1_ARM64_SYSROOT}
+    -E QT_PLUGIN_PATH=${PROJECT1_ARM64_SYSROOT}/usr/lib/aarch64-linux-gnu/qt6/plugins)

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need,
-# only those that are missing. Uses sudo when not run as root.
+# and any packages named as arguments, only those that are missing. Uses
+# sudo when not run as root.
+#
+# Usage: scripts/install-deps.sh [package...]
 set -euo pipefail
 
 packages=(
@@ -11,6 +14,7 @@ packages=(
     xvfb xauth xdotool x11-utils imagemagick
     fontconfig
     dpkg-dev file
+    "$@"
 )
 
 # A font with Chinese glyphs, unless the machine has one already.
