@@ -12,6 +12,7 @@
 #include <QCryptographicHash>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -44,11 +45,16 @@ std::uint64_t numberOption(const QCommandLineParser &parser, const QCommandLineO
     return value;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+struct Run
 {
-    QCoreApplication app(argc, argv);
+    std::uint64_t first = 0;
+    std::uint64_t count = 0;
+    std::uint64_t seed = 0;
+    bool records = false;
+};
+
+Run runFromArguments(const QCoreApplication &app)
+{
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Random Analyse cases, the same on every machine."));
     parser.addHelpOption();
@@ -61,25 +67,32 @@ int main(int argc, char *argv[])
     const QCommandLineOption records(QStringLiteral("records"), QStringLiteral("Print every case's record."));
     parser.addOptions({count, first, seed, records});
     parser.process(app);
+    return {numberOption(parser, first), numberOption(parser, count), numberOption(parser, seed),
+            parser.isSet(records)};
+}
 
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QCoreApplication app(argc, argv);
+    const Run run = runFromArguments(app);
     localesettings::setCurrent(FormatSettings::defaults());
-    const std::uint64_t begin = numberOption(parser, first);
-    const std::uint64_t end = begin + numberOption(parser, count);
-    const std::uint64_t seedValue = numberOption(parser, seed);
     QCryptographicHash digest(QCryptographicHash::Sha256);
     Tally tally;
-    for (std::uint64_t index = begin; index < end; ++index) {
-        const analysecases::CaseResult result = analysecases::runCase(analysecases::randomCase(seedValue, index));
+    const std::uint64_t end = run.first + run.count;
+    for (std::uint64_t index = run.first; index < end; ++index) {
+        const analysecases::CaseResult result = analysecases::runCase(analysecases::randomCase(run.seed, index));
         const QByteArray line = QString::number(index).toUtf8() + ": " + result.record.toUtf8() + '\n';
         digest.addData(line);
-        if (parser.isSet(records))
+        if (run.records)
             std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);
         tally.add(result);
     }
     std::printf("cases %llu to %llu, seed %llu: not worth %llu, mode 1 %llu, mode 2 %llu, faults %llu\n"
                 "sha256 %s\n",
-                static_cast<unsigned long long>(begin), static_cast<unsigned long long>(end),
-                static_cast<unsigned long long>(seedValue), static_cast<unsigned long long>(tally.notWorth),
+                static_cast<unsigned long long>(run.first), static_cast<unsigned long long>(end),
+                static_cast<unsigned long long>(run.seed), static_cast<unsigned long long>(tally.notWorth),
                 static_cast<unsigned long long>(tally.mode1), static_cast<unsigned long long>(tally.mode2),
                 static_cast<unsigned long long>(tally.faults), digest.result().toHex().constData());
     return 0;
