@@ -15,8 +15,9 @@ using fpenv::toDouble;
 
 namespace {
 
-const Extended kLowerRatioBound = 0.02L; // the gap must exceed 2% of the close
-const Extended kUpperRatioBound = 0.04L; // from 4% on the wide-gap mode
+// The extended reals nearest to 0.02 and 0.04, as bits.
+const Extended kLowerRatioBound = extended::scaled(0xA3D70A3D70A3D70A, -69); // the gap must exceed 2% of the close
+const Extended kUpperRatioBound = extended::scaled(0xA3D70A3D70A3D70A, -68); // from 4% on the wide-gap mode
 constexpr int kDecimals = 2;
 const Extended kPercent = 100;
 const Extended kHalf = 2;    // mode steps: d / 2

@@ -4,7 +4,6 @@
 #include "pow10.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -129,7 +128,7 @@ bool evaluate(const Form &form, Extended &value)
     accumulate(form.fraction, form.fractionDigits, n);
     const Extended scaled = tens::scale(n, static_cast<int>(form.power()));
     value = form.negative ? -scaled : scaled;
-    return !std::isinf(n) && !std::isinf(scaled);
+    return !extended::isInfinite(n) && !extended::isInfinite(scaled);
 }
 
 bool readInto(const QString &text, char16_t separator, Extended &value)

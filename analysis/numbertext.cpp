@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -45,13 +44,11 @@ struct Encoding
 
 Encoding encodingOf(Extended v)
 {
+    const extended::Bits bits = extended::bitsOf(v);
     Encoding l;
-    std::uint16_t signAndExponent = 0;
-    const auto *bytes = reinterpret_cast<const unsigned char *>(&v);
-    std::memcpy(&l.significand, bytes, sizeof l.significand);
-    std::memcpy(&signAndExponent, bytes + sizeof l.significand, sizeof signAndExponent);
-    l.biasedExponent = signAndExponent & kSpecialExponent;
-    l.negative = (signAndExponent & 0x8000) != 0;
+    l.significand = bits.significand;
+    l.biasedExponent = bits.signExponent & kSpecialExponent;
+    l.negative = (bits.signExponent & extended::kSignBit) != 0;
     return l;
 }
 
@@ -86,16 +83,6 @@ void writeDigits(std::uint64_t fifteen, char16_t *out)
     writeDigits(static_cast<std::uint32_t>(fifteen % kLowSpan), out + kDigits - 8, 8);
 }
 
-// To the nearest integer, ties to even, as the FPU rounds; |x| < 2^63.
-// (The library's llrint is a call, and a cast would switch the FPU to
-// truncation and back.)
-std::int64_t roundToInteger(Extended x)
-{
-    std::int64_t result;
-    asm("fistpll %0" : "=m"(result) : "t"(x) : "st");
-    return result;
-}
-
 // An 18-digit integer scaled out of |v| and cut to 15 digits, the 16th
 // rounding half up; the exponent is only an estimate from the binary one.
 // The integers stay below 2.4E18.
@@ -105,9 +92,9 @@ Decimal decimalDigits(Extended v, int binaryExponent)
     d.exponent = floorDiv(binaryExponent * 19728, 1 << 16) + 1;
     // Rounding is symmetric in the sign, so the magnitude is taken from the
     // integer; handing v over unchanged also spares a slow 80-bit store.
-    std::int64_t eighteen = std::abs(roundToInteger(tens::scale(v, 18 - d.exponent)));
+    std::int64_t eighteen = std::abs(extended::roundToInt64(tens::scale(v, 18 - d.exponent)));
     if (eighteen >= kTenTo18) {
-        eighteen = roundToInteger(static_cast<Extended>(eighteen) / 10);
+        eighteen = extended::roundToInt64(static_cast<Extended>(eighteen) / 10);
         ++d.exponent;
     }
     const auto all = static_cast<std::uint64_t>(eighteen);

@@ -8,68 +8,68 @@ namespace tens {
 // even), spelled as significand x 2^exponent so the compiler cannot round
 // it differently.
 const std::array<Extended, 32> kTableA = {
-    0x8000000000000000p-63L, // 1E0
-    0xA000000000000000p-60L, // 1E1
-    0xC800000000000000p-57L, // 1E2
-    0xFA00000000000000p-54L, // 1E3
-    0x9C40000000000000p-50L, // 1E4
-    0xC350000000000000p-47L, // 1E5
-    0xF424000000000000p-44L, // 1E6
-    0x9896800000000000p-40L, // 1E7
-    0xBEBC200000000000p-37L, // 1E8
-    0xEE6B280000000000p-34L, // 1E9
-    0x9502F90000000000p-30L, // 1E10
-    0xBA43B74000000000p-27L, // 1E11
-    0xE8D4A51000000000p-24L, // 1E12
-    0x9184E72A00000000p-20L, // 1E13
-    0xB5E620F480000000p-17L, // 1E14
-    0xE35FA931A0000000p-14L, // 1E15
-    0x8E1BC9BF04000000p-10L, // 1E16
-    0xB1A2BC2EC5000000p-7L, // 1E17
-    0xDE0B6B3A76400000p-4L, // 1E18
-    0x8AC7230489E80000p+0L, // 1E19
-    0xAD78EBC5AC620000p+3L, // 1E20
-    0xD8D726B7177A8000p+6L, // 1E21
-    0x878678326EAC9000p+10L, // 1E22
-    0xA968163F0A57B400p+13L, // 1E23
-    0xD3C21BCECCEDA100p+16L, // 1E24
-    0x84595161401484A0p+20L, // 1E25
-    0xA56FA5B99019A5C8p+23L, // 1E26
-    0xCECB8F27F4200F3Ap+26L, // 1E27
-    0x813F3978F8940984p+30L, // 1E28
-    0xA18F07D736B90BE5p+33L, // 1E29
-    0xC9F2C9CD04674EDFp+36L, // 1E30
-    0xFC6F7C4045812296p+39L, // 1E31
+    extended::scaled(0x8000000000000000, -63), // 1E0
+    extended::scaled(0xA000000000000000, -60), // 1E1
+    extended::scaled(0xC800000000000000, -57), // 1E2
+    extended::scaled(0xFA00000000000000, -54), // 1E3
+    extended::scaled(0x9C40000000000000, -50), // 1E4
+    extended::scaled(0xC350000000000000, -47), // 1E5
+    extended::scaled(0xF424000000000000, -44), // 1E6
+    extended::scaled(0x9896800000000000, -40), // 1E7
+    extended::scaled(0xBEBC200000000000, -37), // 1E8
+    extended::scaled(0xEE6B280000000000, -34), // 1E9
+    extended::scaled(0x9502F90000000000, -30), // 1E10
+    extended::scaled(0xBA43B74000000000, -27), // 1E11
+    extended::scaled(0xE8D4A51000000000, -24), // 1E12
+    extended::scaled(0x9184E72A00000000, -20), // 1E13
+    extended::scaled(0xB5E620F480000000, -17), // 1E14
+    extended::scaled(0xE35FA931A0000000, -14), // 1E15
+    extended::scaled(0x8E1BC9BF04000000, -10), // 1E16
+    extended::scaled(0xB1A2BC2EC5000000, -7), // 1E17
+    extended::scaled(0xDE0B6B3A76400000, -4), // 1E18
+    extended::scaled(0x8AC7230489E80000, 0), // 1E19
+    extended::scaled(0xAD78EBC5AC620000, 3), // 1E20
+    extended::scaled(0xD8D726B7177A8000, 6), // 1E21
+    extended::scaled(0x878678326EAC9000, 10), // 1E22
+    extended::scaled(0xA968163F0A57B400, 13), // 1E23
+    extended::scaled(0xD3C21BCECCEDA100, 16), // 1E24
+    extended::scaled(0x84595161401484A0, 20), // 1E25
+    extended::scaled(0xA56FA5B99019A5C8, 23), // 1E26
+    extended::scaled(0xCECB8F27F4200F3A, 26), // 1E27
+    extended::scaled(0x813F3978F8940984, 30), // 1E28
+    extended::scaled(0xA18F07D736B90BE5, 33), // 1E29
+    extended::scaled(0xC9F2C9CD04674EDF, 36), // 1E30
+    extended::scaled(0xFC6F7C4045812296, 39), // 1E31
 };
 const std::array<Extended, 16> kTableB = {
-    0x8000000000000000p-63L, // 1E0
-    0x9DC5ADA82B70B59Ep+43L, // 1E32
-    0xC2781F49FFCFA6D5p+149L, // 1E64
-    0xEFB3AB16C59B14A3p+255L, // 1E96
-    0x93BA47C980E98CE0p+362L, // 1E128
-    0xB616A12B7FE617AAp+468L, // 1E160
-    0xE070F78D3927556Bp+574L, // 1E192
-    0x8A5296FFE33CC930p+681L, // 1E224
-    0xAA7EEBFB9DF9DE8Ep+787L, // 1E256
-    0xD226FC195C6A2F8Cp+893L, // 1E288
-    0x81842F29F2CCE376p+1000L, // 1E320
-    0x9FA42700DB900AD2p+1106L, // 1E352
-    0xC4C5E310AEF8AA17p+1212L, // 1E384
-    0xF28A9C07E9B09C59p+1318L, // 1E416
-    0x957A4AE1EBF7F3D4p+1425L, // 1E448
-    0xB83ED8DC0795A262p+1531L, // 1E480
+    extended::scaled(0x8000000000000000, -63), // 1E0
+    extended::scaled(0x9DC5ADA82B70B59E, 43), // 1E32
+    extended::scaled(0xC2781F49FFCFA6D5, 149), // 1E64
+    extended::scaled(0xEFB3AB16C59B14A3, 255), // 1E96
+    extended::scaled(0x93BA47C980E98CE0, 362), // 1E128
+    extended::scaled(0xB616A12B7FE617AA, 468), // 1E160
+    extended::scaled(0xE070F78D3927556B, 574), // 1E192
+    extended::scaled(0x8A5296FFE33CC930, 681), // 1E224
+    extended::scaled(0xAA7EEBFB9DF9DE8E, 787), // 1E256
+    extended::scaled(0xD226FC195C6A2F8C, 893), // 1E288
+    extended::scaled(0x81842F29F2CCE376, 1000), // 1E320
+    extended::scaled(0x9FA42700DB900AD2, 1106), // 1E352
+    extended::scaled(0xC4C5E310AEF8AA17, 1212), // 1E384
+    extended::scaled(0xF28A9C07E9B09C59, 1318), // 1E416
+    extended::scaled(0x957A4AE1EBF7F3D4, 1425), // 1E448
+    extended::scaled(0xB83ED8DC0795A262, 1531), // 1E480
 };
 const std::array<Extended, 10> kTableC = {
-    0x8000000000000000p-63L, // 1E0
-    0xE319A0AEA60E91C7p+1637L, // 1E512
-    0xC976758681750C17p+3338L, // 1E1024
-    0xB2B8353B3993A7E4p+5039L, // 1E1536
-    0x9E8B3B5DC53D5DE5p+6740L, // 1E2048
-    0x8CA554C020A1F0A6p+8441L, // 1E2560
-    0xF9895D25D88B5A8Bp+10141L, // 1E3072
-    0xDD5DC8A2BF27F3F8p+11842L, // 1E3584
-    0xC46052028A20979Bp+13543L, // 1E4096
-    0xAE3511626ED559F0p+15244L, // 1E4608
+    extended::scaled(0x8000000000000000, -63), // 1E0
+    extended::scaled(0xE319A0AEA60E91C7, 1637), // 1E512
+    extended::scaled(0xC976758681750C17, 3338), // 1E1024
+    extended::scaled(0xB2B8353B3993A7E4, 5039), // 1E1536
+    extended::scaled(0x9E8B3B5DC53D5DE5, 6740), // 1E2048
+    extended::scaled(0x8CA554C020A1F0A6, 8441), // 1E2560
+    extended::scaled(0xF9895D25D88B5A8B, 10141), // 1E3072
+    extended::scaled(0xDD5DC8A2BF27F3F8, 11842), // 1E3584
+    extended::scaled(0xC46052028A20979B, 13543), // 1E4096
+    extended::scaled(0xAE3511626ED559F0, 15244), // 1E4608
 };
 
 namespace {

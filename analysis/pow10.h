@@ -5,7 +5,7 @@
 // (The namespace is not "pow10": that name is a GCC built-in function.)
 #pragma once
 
-#include "platform/fpenv.h"
+#include "platform/extended.h"
 
 #include <array>
 

@@ -1,13 +1,6 @@
 #include "fpenv.h"
 
-#include <cfenv>
-#include <cmath>
-
 namespace {
-
-constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
-// x87 control word: all six exceptions masked, 64-bit precision, nearest.
-constexpr unsigned short kX87ControlWord = 0x037F;
 
 // Pins a value to memory so the optimiser can neither fold the operation
 // at compile time nor move it across the flag checks around it.
@@ -19,13 +12,13 @@ inline void opaque(T &value)
 
 void raisePendingFault()
 {
-    const int raised = std::fetestexcept(kFaultFlags);
+    const unsigned raised = extended::flags() & fpflags::kFaults;
     if (raised == 0)
         return;
     fpenv::reset();
-    if (raised & FE_INVALID)
+    if (raised & fpflags::kInvalid)
         throw FpError(FpFault::InvalidOperation);
-    if (raised & FE_DIVBYZERO)
+    if (raised & fpflags::kDivisionByZero)
         throw FpError(FpFault::DivisionByZero);
     throw FpError(FpFault::Overflow);
 }
@@ -46,7 +39,7 @@ QString faultText(FpFault fault)
 template <typename Op>
 Extended checked(Extended a, Extended b, Op op)
 {
-    std::feclearexcept(FE_ALL_EXCEPT);
+    extended::clearFlags();
     opaque(a);
     opaque(b);
     Extended result = op(a, b);
@@ -63,10 +56,12 @@ namespace fpenv {
 
 void reset()
 {
-    unsigned short controlWord = kX87ControlWord;
+#if !PROJECT1_SOFT_EXTENDED
+    // x87 control word: all six exceptions masked, 64-bit precision, nearest.
+    unsigned short controlWord = 0x037F;
     asm volatile("fldcw %0" : : "m"(controlWord));
-    std::fesetround(FE_TONEAREST);
-    std::feclearexcept(FE_ALL_EXCEPT);
+#endif
+    extended::clearFlags();
 }
 
 Extended add(Extended a, Extended b)
@@ -91,7 +86,7 @@ Extended div(Extended a, Extended b)
 
 double toDouble(Extended x)
 {
-    std::feclearexcept(FE_ALL_EXCEPT);
+    extended::clearFlags();
     opaque(x);
     double result = static_cast<double>(x);
     opaque(result);
@@ -101,22 +96,19 @@ double toDouble(Extended x)
 
 std::int64_t toInt64(Extended x)
 {
-    std::feclearexcept(FE_ALL_EXCEPT);
+    extended::clearFlags();
     opaque(x);
-    std::int64_t result = std::llrint(x);
+    std::int64_t result = extended::roundToInt64(x);
     opaque(result);
     raisePendingFault();
     return result;
 }
 
-QuietScope::QuietScope()
-{
-    std::fegetexceptflag(&savedFlags_, FE_ALL_EXCEPT);
-}
+QuietScope::QuietScope() : savedFlags_(extended::flags()) {}
 
 QuietScope::~QuietScope()
 {
-    std::fesetexceptflag(&savedFlags_, FE_ALL_EXCEPT);
+    extended::setFlags(savedFlags_);
 }
 
 } // namespace fpenv

@@ -1,20 +1,15 @@
 // The floating-point environment every price computation runs in: x87
 // extended reals (64-bit significand), round to nearest with ties to even,
 // and three faults that fail the operation instead of yielding a special
-// value. The hardware keeps all exceptions masked; each checked operation
+// value. The arithmetic keeps all exceptions masked; each checked operation
 // clears the sticky flags, computes, and turns a raised flag into FpError,
 // so no flag survives into the next operation.
 #pragma once
 
+#include "extended.h"
 #include "failure.h"
 
-#include <cfenv>
 #include <cstdint>
-#include <limits>
-
-using Extended = long double;
-static_assert(std::numeric_limits<Extended>::digits == 64,
-              "prices need the x87 extended format with a 64-bit significand");
 
 enum class FpFault { InvalidOperation, DivisionByZero, Overflow };
 
@@ -55,7 +50,7 @@ public:
     QuietScope &operator=(const QuietScope &) = delete;
 
 private:
-    std::fexcept_t savedFlags_;
+    unsigned savedFlags_;
 };
 
 } // namespace fpenv

@@ -197,7 +197,7 @@ TEST_F(BandAnalysisTest, BuyPointOfZeroFailsAfterTheLabelsWithDivisionByZero)
     }
     EXPECT_EQ(run.lines().size(), linesBefore);
     EXPECT_EQ(run.analysis.mode, 1);
-    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0) << "a fault must leave no flag behind";
+    EXPECT_EQ(extended::flags(), 0u) << "a fault must leave no flag behind";
 }
 
 TEST_F(BandAnalysisTest, TracingOffWritesOnlyThePredictionLine)

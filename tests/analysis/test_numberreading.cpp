@@ -1,17 +1,16 @@
 #include "analysis/numberreading.h"
 
+#include "extendedbits.h"
 #include "platform/localesettings.h"
 
 #include <gtest/gtest.h>
 
-#include <cfenv>
 #include <cmath>
 #include <limits>
 #include <string>
 
 namespace {
 
-constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
 struct Reading
 {
@@ -34,7 +33,7 @@ TEST_P(ReadsWithPoint, GivesTheValue)
     const Reading &r = GetParam();
     const Extended value = readNumber(QString::fromUtf16(r.text), u'.');
     EXPECT_EQ(value, r.value);
-    EXPECT_EQ(std::signbit(value), std::signbit(r.value));
+    EXPECT_EQ(extendedbits::isNegative(value), extendedbits::isNegative(r.value));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,10 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReadNumberRange, LargestPowersReadAndOneMoreOverflows)
 {
-    EXPECT_TRUE(std::isfinite(readNumber(QStringLiteral("1E500"), u'.')));
+    EXPECT_TRUE(extendedbits::isFinite(readNumber(QStringLiteral("1E500"), u'.')));
     const Extended largest = readNumber(QStringLiteral("1E4932"), u'.');
-    EXPECT_TRUE(std::isfinite(largest));
-    EXPECT_NEAR(largest / 1e4932L, 1, 1e-18L);
+    EXPECT_TRUE(extendedbits::isFinite(largest));
+    EXPECT_LE(extendedbits::magnitude(largest / 1e4932L - 1), 1e-18L);
     EXPECT_THROW(readNumber(QStringLiteral("1E4933"), u'.'), ReadingError);
     EXPECT_THROW(readNumber(QStringLiteral("-1E4933"), u'.'), ReadingError);
 }
@@ -93,13 +92,13 @@ TEST(ReadNumberRange, ExponentStopsTakingDigitsAt500)
 TEST(ReadNumberRange, TinyValuesBecomeDenormalsWithoutFailing)
 {
     const Extended tiny = readNumber(QStringLiteral("1E-4940"), u'.');
-    EXPECT_EQ(std::fpclassify(tiny), FP_SUBNORMAL);
+    EXPECT_TRUE(extendedbits::isDenormal(tiny));
 }
 
 TEST(ReadNumberRange, MantissaBeyondTheRangeFailsEvenWithANegativeExponent)
 {
     const QString digits = QStringLiteral("1") + QString(4932, u'0');
-    EXPECT_TRUE(std::isfinite(readNumber(digits, u'.')));
+    EXPECT_TRUE(extendedbits::isFinite(readNumber(digits, u'.')));
     EXPECT_THROW(readNumber(digits + u'0', u'.'), ReadingError);
     EXPECT_THROW(readNumber(digits + QStringLiteral("0E-4999"), u'.'), ReadingError);
 }
@@ -175,7 +174,7 @@ protected:
 TEST_P(ReadNumberFaults, OverflowLeavesNoFlagAndCheckedArithmeticGoesOn)
 {
     EXPECT_THROW(readNumber(QString::fromStdString(GetParam()), u'.'), ReadingError);
-    EXPECT_EQ(std::fetestexcept(kFaultFlags), 0);
+    EXPECT_EQ(extended::flags() & fpflags::kFaults, 0u);
     EXPECT_EQ(fpenv::mul(1.5L, 4), 6);
     EXPECT_THROW(fpenv::div(1, 0), FpError);
 }
@@ -190,18 +189,18 @@ TEST(ReadNumberFlags, LargestValuesInRangeLeaveNoFlag)
     fpenv::reset();
     for (const char *text : {"9999999999999999999E4912", "-99999999999999999999E4912", "1E4932",
                              "118973149535723176502E4912"}) {
-        EXPECT_TRUE(std::isfinite(readNumber(QString::fromLatin1(text), u'.'))) << text;
-        EXPECT_EQ(std::fetestexcept(kFaultFlags), 0) << text;
+        EXPECT_TRUE(extendedbits::isFinite(readNumber(QString::fromLatin1(text), u'.'))) << text;
+        EXPECT_EQ(extended::flags() & fpflags::kFaults, 0u) << text;
     }
 }
 
 TEST(ReadNumberFlags, AFaultFlagRaisedBeforeTheReadingSurvivesIt)
 {
     fpenv::reset();
-    std::feraiseexcept(FE_DIVBYZERO);
+    extended::setFlags(fpflags::kDivisionByZero);
     readNumber(QStringLiteral("20.9"), u'.');
     EXPECT_THROW(readNumber(QStringLiteral("1E4933"), u'.'), ReadingError);
-    EXPECT_EQ(std::fetestexcept(kFaultFlags), FE_DIVBYZERO);
+    EXPECT_EQ(extended::flags() & fpflags::kFaults, fpflags::kDivisionByZero);
     fpenv::reset();
 }
 

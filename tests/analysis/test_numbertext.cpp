@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 
 namespace {
@@ -123,11 +123,11 @@ TEST(NumberTextSeparator, OneArgumentFormUsesTheSettingInForce)
 TEST(NumberTextFlags, WritingRaisesNoFault)
 {
     fpenv::reset();
-    for (Extended v : {1.0L / 3, kLargest, -kSmallestNormal, 1e-4000L,
+    for (Extended v : std::initializer_list<Extended>{1.0L / 3, kLargest, -kSmallestNormal, 1e-4000L,
                        std::numeric_limits<Extended>::signaling_NaN(),
                        fromBits(0x3FFF, 0x4000000000000000), fromBits(0x7FFF, 0)})
         numberText(v, u'.');
-    EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0);
+    EXPECT_EQ(extended::flags() & fpflags::kFaults, 0u);
 }
 
 struct IntegerWritten

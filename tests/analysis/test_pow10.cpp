@@ -1,5 +1,7 @@
 #include "analysis/pow10.h"
 
+#include "extendedbits.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -102,7 +104,7 @@ ExtendedBits nearest(const BigUnsigned &n)
 
 Extended fromBits(const ExtendedBits &b)
 {
-    return std::ldexp(static_cast<Extended>(b.significand), b.exponent);
+    return extended::fromBits(static_cast<std::uint16_t>(b.exponent + 16383 + 63), b.significand);
 }
 
 constexpr int kLargestPower = 4932; // 10^4933 is beyond the format
@@ -123,8 +125,9 @@ const std::vector<ExtendedBits> &nearestPowers()
 // Distance in units of the last place of `reference`.
 Extended ulpsApart(Extended value, Extended reference)
 {
-    const Extended ulp = std::ldexp(Extended(1), std::ilogb(reference) - 63);
-    return std::fabs(value - reference) / ulp;
+    const auto ulpExponent = static_cast<std::uint16_t>(extendedbits::biasedExponent(reference) - 63);
+    const Extended ulp = extended::fromBits(ulpExponent, std::uint64_t(1) << 63);
+    return extendedbits::magnitude(value - reference) / ulp;
 }
 
 template <std::size_t N>
@@ -184,11 +187,11 @@ TEST(Pow10Scale, DownwardsFrom5120OnGivesZero)
 
 TEST(Pow10Scale, LeavesTheRangeWithoutTrapping)
 {
-    std::feclearexcept(FE_ALL_EXCEPT);
-    EXPECT_TRUE(std::isinf(tens::scale(1, 4933)));
+    extended::clearFlags();
+    EXPECT_TRUE(extended::isInfinite(tens::scale(1, 4933)));
     EXPECT_EQ(tens::scale(1, -4952), 0);
     EXPECT_GT(tens::scale(1, -4950), 0); // a denormal
-    std::feclearexcept(FE_ALL_EXCEPT);
+    extended::clearFlags();
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cfenv>
 #include <cstdint>
 #include <cstring>
 
@@ -110,7 +109,7 @@ TEST_P(RoundDecInvalid, FailsOutsideTheIntegerRangeAndLeavesNoFlag)
         EXPECT_EQ(e.fault(), FpFault::InvalidOperation);
         EXPECT_EQ(e.message(), QStringLiteral("Invalid floating point operation"));
     }
-    EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0);
+    EXPECT_EQ(extended::flags() & fpflags::kFaults, 0u);
     EXPECT_EQ(rounddec(2, 1.005), 1);
 }
 

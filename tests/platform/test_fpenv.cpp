@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cfenv>
 #include <cmath>
 #include <functional>
 #include <limits>
 
 namespace {
 
-constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 const Extended kLargest = std::numeric_limits<Extended>::max();
 const Extended kTwoToMinus63 = std::ldexp(1.0L, -63);
 const Extended kTwoToMinus64 = std::ldexp(1.0L, -64);
@@ -57,7 +55,7 @@ TEST_F(FpEnvironmentTest, FaultsFailTheOperationAndLeaveNoFlagBehind)
             EXPECT_EQ(error.fault(), c.fault);
             EXPECT_EQ(error.message(), QString::fromLatin1(c.text));
         }
-        EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+        EXPECT_EQ(extended::flags(), 0u);
         EXPECT_EQ(fpenv::add(1, 2), 3) << "the next operation works";
     }
 }
@@ -107,22 +105,24 @@ TEST_F(FpEnvironmentTest, ConversionsRoundToNearestWithTiesToEven)
 
 TEST_F(FpEnvironmentTest, QuietScopeLeavesTheFlagsAsTheyWere)
 {
-    std::feclearexcept(FE_ALL_EXCEPT);
+    extended::clearFlags();
     {
         fpenv::QuietScope quiet;
-        volatile Extended zero = 0;
-        volatile Extended r = 1 / zero;
-        (void)r;
+        // In memory, so that the division is neither folded nor dropped.
+        Extended zero = 0;
+        asm volatile("" : "+m"(zero));
+        Extended r = 1 / zero;
+        asm volatile("" : "+m"(r));
     }
-    EXPECT_EQ(std::fetestexcept(kFaultFlags), 0);
+    EXPECT_EQ(extended::flags() & fpflags::kFaults, 0u);
 
-    std::feraiseexcept(FE_OVERFLOW);
+    extended::setFlags(fpflags::kOverflow);
     {
         fpenv::QuietScope quiet;
-        std::feclearexcept(FE_ALL_EXCEPT);
+        extended::clearFlags();
     }
-    EXPECT_EQ(std::fetestexcept(kFaultFlags), FE_OVERFLOW);
-    std::feclearexcept(FE_ALL_EXCEPT);
+    EXPECT_EQ(extended::flags() & fpflags::kFaults, fpflags::kOverflow);
+    extended::clearFlags();
 }
 
 } // namespace
