@@ -2,11 +2,11 @@
 
 #include "log/displaylog.h"
 #include "log/textsurface.h"
+#include "platform/extended.h"
 
 #include <QStringList>
 
 #include <array>
-#include <cstring>
 #include <random>
 
 namespace analysecases {
@@ -122,15 +122,13 @@ AnalysisInput garbageCase(Engine &engine)
     return input;
 }
 
-// The x87 layout: 64-bit significand, then sign and exponent.
+// As the x87 stores it: sign and exponent, then the 64-bit significand.
 QString bitPattern(Extended value)
 {
-    std::uint64_t significand = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&significand, &value, sizeof significand);
-    std::memcpy(&signAndExponent, reinterpret_cast<const char *>(&value) + sizeof significand,
-                sizeof signAndExponent);
-    return QStringLiteral("%1%2").arg(signAndExponent, 4, 16, QChar(u'0')).arg(significand, 16, 16, QChar(u'0'));
+    const extended::Bits bits = extended::bitsOf(value);
+    return QStringLiteral("%1%2")
+        .arg(bits.signExponent, 4, 16, QChar(u'0'))
+        .arg(bits.significand, 16, 16, QChar(u'0'));
 }
 
 QString bitPatterns(const BandAnalysis &analysis)
