@@ -169,8 +169,17 @@ SoftExtended packInteger(bool negative, u64 magnitude)
                                   magnitude << shift);
 }
 
+// Whether rounding `kept` with the bits below it (`rest`, as a fraction of
+// 2^64) carries into a new leading bit: all ones, and at least a half (a tie
+// goes up, kept being odd).
+bool carriesOut(u64 kept, u64 allOnes, u64 rest)
+{
+    return kept == allOnes && rest >= (u64(1) << 63);
+}
+
 // Rounds value = wide x 2^(exponent - kBias - 127) to 64 bits, nearest
-// even. Tininess is judged before rounding, as the x87 does: a tiny result
+// even. As on the x87, a result is tiny when it lies below the normal range
+// after rounding to 64 bits with an unbounded exponent, and a tiny result
 // raises underflow only when it is also inexact.
 SoftExtended roundAndPack(bool negative, int exponent, u128 wide)
 {
@@ -179,8 +188,9 @@ SoftExtended roundAndPack(bool negative, int exponent, u128 wide)
     const int shift = leadingZeros(wide);
     wide <<= shift;
     exponent -= shift;
-    const bool tiny = exponent < 1;
-    if (tiny) {
+    const bool tiny =
+        exponent < 0 || (exponent == 0 && !carriesOut(static_cast<u64>(wide >> 64), ~u64(0), static_cast<u64>(wide)));
+    if (exponent < 1) {
         wide = shiftRightJamming(wide, 1 - exponent);
         exponent = 0;
     }
@@ -416,12 +426,14 @@ u64 narrowFinite(bool negative, int exponent, u64 significand)
 {
     const u64 sign = u64(negative) << 63;
     int e = exponent - kBias + kDoubleBias; // double exponent of the integer bit
-    const bool tiny = e < 1;
     // Keep 53 bits (fewer for a denormal) and 64 more for rounding.
     u128 wide = u128(significand) << 53;
-    wide = shiftRightJamming(wide, tiny ? 1 - e : 0);
-    if (tiny)
+    const u64 allOnes = (u64(1) << 53) - 1;
+    const bool tiny = e < 0 || (e == 0 && !carriesOut(significand >> 11, allOnes, significand << 53));
+    if (e < 1) {
+        wide = shiftRightJamming(wide, 1 - e);
         e = 0;
+    }
     u64 kept = static_cast<u64>(wide >> 64);
     const u64 rest = static_cast<u64>(wide);
     if (rest != 0) {
