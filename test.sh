@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, then runs every check and stops at the first
-# failure: the normal build with all tests (CTest), the same suite built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, bounded libFuzzer runs,
-# clang-tidy, and the arm64 cross build with its tests under qemu-user.
-# FUZZ_SECONDS sets each fuzzer's time (default 45).
+# failure: the normal build with all tests (CTest), the same suite built on
+# the software extended type, the same suite built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, bounded libFuzzer runs, clang-tidy, and the
+# arm64 cross build with its tests under qemu-user. FUZZ_SECONDS sets each
+# fuzzer's time (default 45).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -24,6 +25,9 @@ section "Normal build and tests"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
+
+section "Software extended type: build and tests"
+scripts/run-soft-extended-tests.sh build-soft
 
 section "Sanitizer build and tests (ASan, UBSan)"
 scripts/run-sanitizer-tests.sh build-asan

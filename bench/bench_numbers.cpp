@@ -1,11 +1,10 @@
 // Number text against snprintf("%.15Lg") and number reading against strtold,
 // per value, over a mix of prices and magnitudes the analysis meets. The
 // goals: number text at most a quarter of snprintf's time, reading at most
-// three quarters of strtold's. One whole analysis is reported beside them.
-#include "analysis/bandanalysis.h"
+// three quarters of strtold's. The whole Analyse command is timed in
+// extended_bench, on either extended type.
 #include "analysis/numberreading.h"
 #include "analysis/numbertext.h"
-#include "log/textsurface.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,29 +81,10 @@ void BM_strtold(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * texts().size());
 }
 
-// The Analyse command on the window's defaults with tracing on: three
-// readings, the grid, eleven log lines, the date and the prediction line.
-void BM_wholeAnalysis(benchmark::State &state)
-{
-    const AnalysisInput input{QStringLiteral("20"), QStringLiteral("18"), QStringLiteral("20.9"),
-                              QStringLiteral("600006")};
-    const int traceflag = 1;
-    for (auto _ : state) {
-        StringSurface surface;
-        DisplayLog log(surface, traceflag);
-        BandAnalysis analysis;
-        AnalysisLabels labels;
-        if (analysis.decide(input, log, labels) == Verdict::Predicted)
-            analysis.predict(input, labels, log);
-        benchmark::DoNotOptimize(surface.plainText().size());
-    }
-}
-
 BENCHMARK(BM_numberText);
 BENCHMARK(BM_snprintfLg);
 BENCHMARK(BM_readNumber);
 BENCHMARK(BM_strtold);
-BENCHMARK(BM_wholeAnalysis);
 
 } // namespace
 

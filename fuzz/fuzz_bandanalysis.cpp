@@ -20,7 +20,6 @@
 #include <QStringList>
 
 #include <array>
-#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -29,7 +28,6 @@ namespace {
 
 using fuzzcheck::expect;
 
-constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 constexpr int kPredictionFields = 12;
 const QString kUntouched = QStringLiteral("untouched");
 const QStringList kFaultTexts = {QStringLiteral("Invalid floating point operation"),
@@ -56,7 +54,7 @@ struct Outcome
 
 void expectNoFaultFlag(const char *property)
 {
-    expect(std::fetestexcept(kFaultFlags) == 0, property);
+    expect((extended::flags() & fpflags::kFaults) == 0, property);
 }
 
 QStringList linesOf(const StringSurface &surface)

@@ -7,7 +7,6 @@
 #include "analysis/numberreading.h"
 #include "analysis/numbertext.h"
 
-#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -17,7 +16,6 @@
 
 namespace {
 
-constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 constexpr std::size_t kExtendedBytes = 10;
 
 [[noreturn]] void fail(const char *what, const QString &text)
@@ -28,7 +26,7 @@ constexpr std::size_t kExtendedBytes = 10;
 
 void expectNoFault(const char *where, const QString &text)
 {
-    if (std::fetestexcept(kFaultFlags) != 0)
+    if ((extended::flags() & fpflags::kFaults) != 0)
         fail(where, text);
 }
 

@@ -2,8 +2,8 @@
 // extended reals (64-bit significand), round to nearest with ties to even,
 // and three faults that fail the operation instead of yielding a special
 // value. The arithmetic keeps all exceptions masked; each checked operation
-// clears the sticky flags, computes, and turns a raised flag into FpError,
-// so no flag survives into the next operation.
+// computes with no fault flag set beforehand and turns a raised fault flag
+// into FpError, clearing the flags, so no fault survives into the next one.
 #pragma once
 
 #include "extended.h"
@@ -28,15 +28,95 @@ namespace fpenv {
 // Extended precision, round to nearest, all exceptions masked, flags clear.
 void reset();
 
-Extended add(Extended a, Extended b);
-Extended sub(Extended a, Extended b);
-Extended mul(Extended a, Extended b);
-Extended div(Extended a, Extended b);
+namespace detail {
+
+// Resets the environment and throws the FpError of a raised fault.
+[[noreturn]] void fail(unsigned raisedFaults);
+
+// Keeps the optimiser from folding an operation at compile time or moving
+// it across the flag accesses around it; an x87 value stays in its register.
+inline void pin(long double &value)
+{
+    asm volatile("" : "+t"(value));
+}
+template <typename T>
+inline void pin(T &value)
+{
+    asm volatile("" : "+m"(value) : : "memory");
+}
+
+// Faults that masked arithmetic elsewhere left behind are not taken for
+// this operation's. Reading the flags costs far less than clearing them,
+// so they are cleared only then. Inline, as a call would pass the x87
+// operands through memory.
+template <typename Operation>
+inline auto checked(Operation operation)
+{
+    if (extended::flags() & fpflags::kFaults)
+        extended::clearFlags();
+    auto result = operation();
+    pin(result);
+    if (const unsigned raised = extended::flags() & fpflags::kFaults)
+        fail(raised);
+    return result;
+}
+
+} // namespace detail
+
+inline Extended add(Extended a, Extended b)
+{
+    return detail::checked([&] {
+        detail::pin(a);
+        detail::pin(b);
+        return a + b;
+    });
+}
+
+inline Extended sub(Extended a, Extended b)
+{
+    return detail::checked([&] {
+        detail::pin(a);
+        detail::pin(b);
+        return a - b;
+    });
+}
+
+inline Extended mul(Extended a, Extended b)
+{
+    return detail::checked([&] {
+        detail::pin(a);
+        detail::pin(b);
+        return a * b;
+    });
+}
+
+inline Extended div(Extended a, Extended b)
+{
+    return detail::checked([&] {
+        detail::pin(a);
+        detail::pin(b);
+        return a / b;
+    });
+}
+
 // Narrowing: overflow beyond the largest double is a fault; tiny values
 // become denormals or zero.
-double toDouble(Extended x);
+inline double toDouble(Extended x)
+{
+    return detail::checked([&] {
+        detail::pin(x);
+        return static_cast<double>(x);
+    });
+}
+
 // Round to nearest, ties to even; outside the int64 range it is invalid.
-std::int64_t toInt64(Extended x);
+inline std::int64_t toInt64(Extended x)
+{
+    return detail::checked([&] {
+        detail::pin(x);
+        return extended::roundToInt64(x);
+    });
+}
 
 // Runs arithmetic with every fault suppressed and leaves the environment's
 // flags as they were before it. Used where overflow is judged by the caller

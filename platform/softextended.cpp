@@ -304,10 +304,12 @@ SoftExtended divide(SoftExtended a, SoftExtended b)
     const Operand na = normalised(o.a);
     const Operand nb = normalised(o.b);
     // Two 64-bit quotient digits and the remainder as a sticky bit.
-    const u128 high = (u128(na.significand) << 63) / nb.significand;
-    const u128 remainder = (u128(na.significand) << 63) % nb.significand;
-    const u128 low = (remainder << 64) / nb.significand;
-    const bool sticky = (remainder << 64) % nb.significand != 0;
+    // (Remainders by multiplication: a 128-bit division is a library call.)
+    const u128 dividend = u128(na.significand) << 63;
+    const u128 high = dividend / nb.significand;
+    const u128 remainder = (dividend - high * nb.significand) << 64;
+    const u128 low = remainder / nb.significand;
+    const bool sticky = remainder != low * nb.significand;
     return roundAndPack(o.negative, na.exponent - nb.exponent + kBias,
                         (high << 64) | low | (sticky ? 1 : 0));
 }
