@@ -41,4 +41,7 @@ scripts/run-fuzzers.sh build-fuzz "${FUZZ_SECONDS:-45}"
 section "clang-tidy"
 scripts/run-clang-tidy.sh build
 
+section "arm64 cross build, tests under qemu-user, Analyse cases compared, package"
+scripts/run-arm64-tests.sh build-arm64 build
+
 section "All checks passed in $SECONDS s"

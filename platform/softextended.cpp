@@ -1,5 +1,6 @@
 #include "softextended.h"
 
+#include "binary128.h"
 #include "fpflags.h"
 
 #include <cstring>
@@ -521,6 +522,10 @@ SoftExtended::SoftExtended(long double value)
         std::memcpy(&significand_, &value, sizeof significand_);
         std::memcpy(&signExponent_, reinterpret_cast<const char *>(&value) + sizeof significand_,
                     sizeof signExponent_);
+    } else if constexpr (std::numeric_limits<long double>::digits == 113) {
+        std::uint64_t halves[2]; // little-endian: the low half first
+        std::memcpy(halves, &value, sizeof halves);
+        *this = soft::fromBinary128(halves[1], halves[0]);
     } else {
         // A wider format: its high part and remainder as doubles, which
         // holds the literals of prices and powers of ten exactly.
@@ -586,6 +591,34 @@ unsigned flags()
 void setFlags(unsigned flags)
 {
     softFlags = flags;
+}
+
+SoftExtended fromBinary128(std::uint64_t high, std::uint64_t low)
+{
+    constexpr int kHighFractionBits = 48;
+    constexpr int kDroppedBits = 49; // of the 112-bit fraction, below the x87's 63
+    constexpr u64 kHalfOfDropped = u64(1) << (kDroppedBits - 1);
+    auto signExponent = static_cast<std::uint16_t>(high >> kHighFractionBits);
+    const unsigned exponent = signExponent & SoftExtended::kMaxExponent;
+    const u64 highFraction = high & ((u64(1) << kHighFractionBits) - 1);
+    u64 significand = (highFraction << (63 - kHighFractionBits)) | (low >> kDroppedBits);
+    if (exponent == SoftExtended::kMaxExponent) {
+        const bool nan = highFraction != 0 || low != 0;
+        return SoftExtended::fromBits(signExponent, kIntegerBit | (nan ? kQuietBit | significand : 0));
+    }
+    if (exponent != 0)
+        significand |= kIntegerBit;
+    const u64 dropped = low & ((u64(1) << kDroppedBits) - 1);
+    if (dropped > kHalfOfDropped || (dropped == kHalfOfDropped && (significand & 1) != 0)) {
+        ++significand;
+        if (significand == 0) { // the next binade, or infinity
+            significand = kIntegerBit;
+            ++signExponent;
+        } else if (exponent == 0 && significand == kIntegerBit) { // a denormal became normal
+            ++signExponent;
+        }
+    }
+    return SoftExtended::fromBits(signExponent, significand);
 }
 
 std::int64_t toInt64(SoftExtended x)

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need,
-# only those that are missing. Uses sudo when not run as root.
+# and any packages named as arguments, only those that are missing. Uses
+# sudo when not run as root.
+#
+# Usage: scripts/install-deps.sh [package...]
 set -euo pipefail
 
 packages=(
@@ -18,6 +21,7 @@ packages=(
     # Desktop entry, AppStream metadata and package checks.
     desktop-file-utils appstream lintian
     dpkg-dev file
+    "$@"
 )
 
 missing=()

@@ -5,7 +5,8 @@
 # screen can be had.
 set -euo pipefail
 
-program=$(realpath "$1")
+program=$(realpath "${@: -1}")
+runner=("${@:1:$#-1}") # an emulator for a program built for another processor
 for tool in xvfb-run xdotool iconv; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIPPED: $tool is not installed; the end-to-end session needs it" >&2
@@ -21,7 +22,7 @@ trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
 export LC_ALL=C.UTF-8 LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
 
-"$program" &
+"${runner[@]}" "$program" &
 pid=$!
 window=""
 for _ in $(seq 100); do

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The arm64 build: cross-compiles the program and its tests with Debian's
+# aarch64-linux-gnu compilers against a sysroot of Debian's arm64 packages,
+# runs the tests under qemu-user, runs the same random Analyse cases on this
+# machine's build and on the arm64 one and compares them, and makes the
+# program's arm64 Debian package. Prints the time of each step. Fails, and
+# says so, when the cross compilers, qemu-user or the arm64 packages cannot
+# be installed.
+#
+# Usage: scripts/run-arm64-tests.sh [build-dir] [native-build-dir] [cases]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${1:-build-arm64}
+native=${2:-build}
+cases=${3:-1000000}
+sysroot=$PWD/$build/sysroot
+jobs=$(nproc)
+
+step_start=$SECONDS
+step() { echo "-- arm64 $1: $((SECONDS - step_start)) s"; step_start=$SECONDS; }
+fail() { echo "arm64 build FAILED: $*" >&2; exit 1; }
+
+scripts/install-deps.sh g++-aarch64-linux-gnu qemu-user ||
+    fail "cannot install the cross compilers and qemu-user (g++-aarch64-linux-gnu, qemu-user)"
+scripts/make-arm64-sysroot.sh "$build" || fail "cannot make the arm64 sysroot"
+step "packages and sysroot"
+
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DPROJECT1_ARM64_SYSROOT="$sysroot" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPROJECT1_BUILD_BENCHMARKS=OFF
+cmake --build "$build" -j"$jobs"
+step "cross build"
+
+(cd "$build" && ctest --output-on-failure -j"$jobs")
+step "tests under qemu"
+
+scripts/compare-analyse-cases.sh "$native" "$build/tests/analyse_cases" "$cases" qemu-aarch64 -L "$sysroot"
+step "$cases Analyse cases compared"
+
+(cd "$build" && cpack -G DEB)
+package=$(ls "$build"/project1_*_arm64.deb)
+[ "$(dpkg-deb -f "$package" Architecture)" = arm64 ] || fail "$package is not an arm64 package"
+echo "arm64 package: $package"
+step "package"
