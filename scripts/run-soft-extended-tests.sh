@@ -9,6 +9,6 @@ cd "$(dirname "$0")/.."
 
 build=${1:-build-soft}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DPROJECT1_SOFT_EXTENDED=ON
+    -DPROJECT1_SOFT_EXTENDED=ON -DPROJECT1_BUILD_BENCHMARKS=OFF
 cmake --build "$build" -j"$(nproc)"
 (cd "$build" && ctest --output-on-failure -j"$(nproc)")
