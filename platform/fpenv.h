@@ -52,6 +52,11 @@ inline void pin(T &value)
 template <typename Operation>
 inline auto checked(Operation operation)
 {
+#ifdef PROJECT1_UNCHECKED_FOR_BENCHMARK
+    // Only the benchmark that weighs the checks builds this: the very same
+    // operations, pinned alike, with no flag read or cleared.
+    return operation();
+#endif
     if (extended::flags() & fpflags::kFaults)
         extended::clearFlags();
     auto result = operation();
