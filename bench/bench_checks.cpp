@@ -2,8 +2,7 @@
 // fault checks of every operation (analyse_checked_bench) and once with the
 // same operations unchecked (analyse_unchecked_bench). bench/run-checks-bench.sh
 // runs both and reports what the checks cost.
-#include "analysis/bandanalysis.h"
-#include "log/textsurface.h"
+#include "analyserun.h"
 #include "platform/fpenv.h"
 
 #include <benchmark/benchmark.h>
@@ -29,16 +28,8 @@ const Case kCases[] = {
 void BM_analyse(benchmark::State &state, const AnalysisInput &input)
 {
     fpenv::reset();
-    const int traceflag = 1;
-    for (auto _ : state) {
-        StringSurface surface;
-        DisplayLog log(surface, traceflag);
-        BandAnalysis analysis;
-        AnalysisLabels labels;
-        if (analysis.decide(input, log, labels) == Verdict::Predicted)
-            analysis.predict(input, labels, log);
-        benchmark::DoNotOptimize(surface.plainText().size());
-    }
+    for (auto _ : state)
+        runAnalyse(input);
     state.SetItemsProcessed(state.iterations());
 }
 

@@ -3,10 +3,10 @@
 // the same sequence without them, the number conversions, and the Analyse
 // command. bench/run-extended-bench.sh runs it from a hardware and a
 // software build and reports the ratios.
+#include "analyserun.h"
 #include "analysis/bandanalysis.h"
 #include "analysis/numberreading.h"
 #include "analysis/numbertext.h"
-#include "log/textsurface.h"
 #include "platform/fpenv.h"
 
 #include <benchmark/benchmark.h>
@@ -95,16 +95,8 @@ void BM_analyse(benchmark::State &state)
     fpenv::reset();
     const AnalysisInput input{QStringLiteral("20"), QStringLiteral("18"), QStringLiteral("20.9"),
                               QStringLiteral("600006")};
-    const int traceflag = 1;
-    for (auto _ : state) {
-        StringSurface surface;
-        DisplayLog log(surface, traceflag);
-        BandAnalysis analysis;
-        AnalysisLabels labels;
-        if (analysis.decide(input, log, labels) == Verdict::Predicted)
-            analysis.predict(input, labels, log);
-        benchmark::DoNotOptimize(surface.plainText().size());
-    }
+    for (auto _ : state)
+        runAnalyse(input);
     state.SetItemsProcessed(state.iterations());
 }
 
