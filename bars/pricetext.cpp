@@ -8,10 +8,11 @@
 
 namespace {
 
-// Up to 19 digits the number reading's running value stays below 2^64 and
-// every step of it is exact, so the whole digit string as an integer gives
-// the same mantissa.
-constexpr int kExactDigits = 19;
+// Up to 18 digits the number reading's running value stays below 2^63 and
+// every step of it is exact, so the whole digit string as a signed 64-bit
+// integer (which every extended type converts exactly) gives the same
+// mantissa. Longer texts take the number reading itself.
+constexpr int kExactDigits = 18;
 constexpr char kPoint = '.';
 
 bool isDigit(char c)
@@ -22,14 +23,14 @@ bool isDigit(char c)
 // Digits with at most one point and at least one digit; nothing else.
 bool readPlain(QByteArrayView text, Extended &value)
 {
-    std::uint64_t mantissa = 0;
+    std::int64_t mantissa = 0;
     int digits = 0;
     int fractionDigits = -1;
     for (const char c : text) {
         if (isDigit(c)) {
             if (++digits > kExactDigits)
                 return false;
-            mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+            mantissa = mantissa * 10 + (c - '0');
             if (fractionDigits >= 0)
                 ++fractionDigits;
         } else if (c == kPoint && fractionDigits < 0) {
