@@ -53,9 +53,12 @@ QByteArray dateOfRow(const BacktestResult &result, int row)
 QByteArray returnText(Extended gain)
 {
     std::array<char, 64> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), gain, std::chars_format::fixed,
-                                   kReturnDecimals)
-                         .ptr;
+    // The platform's long double holds the extended value exactly, so the
+    // decimals are those of the value itself.
+    const long double value = static_cast<long double>(gain);
+    const auto end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, kReturnDecimals)
+            .ptr;
     return QByteArray(buffer.data(), end - buffer.data());
 }
 

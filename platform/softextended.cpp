@@ -535,6 +535,27 @@ SoftExtended::SoftExtended(long double value)
     }
 }
 
+SoftExtended::operator long double() const
+{
+    long double result = 0;
+    if constexpr (std::numeric_limits<long double>::digits == 64) {
+        std::memcpy(&result, &significand_, sizeof significand_);
+        std::memcpy(reinterpret_cast<char *>(&result) + sizeof significand_, &signExponent_,
+                    sizeof signExponent_);
+    } else if constexpr (std::numeric_limits<long double>::digits == 113) {
+        // binary128 has the same exponent field and bias; its fraction is
+        // the significand without the integer bit, 49 bits further left.
+        constexpr int kShift = 112 - 63;
+        const std::uint64_t fraction = significand_ & ~(std::uint64_t(1) << 63);
+        const std::uint64_t halves[2] = {fraction << kShift,
+                                         std::uint64_t(signExponent_) << 48 | fraction >> (64 - kShift)};
+        std::memcpy(&result, halves, sizeof halves); // little-endian: the low half first
+    } else {
+        result = static_cast<double>(*this);
+    }
+    return result;
+}
+
 SoftExtended operator+(SoftExtended a, SoftExtended b)
 {
     return addSigned(a, b);

@@ -64,6 +64,9 @@ public:
 
     // Narrowing, rounded to nearest even; overflow gives infinity.
     explicit operator double() const;
+    // The platform's long double: exact where it is the x87 format or
+    // binary128, else the nearest double. For text in other formats only.
+    explicit operator long double() const;
 
     static constexpr int kBias = 16383;
     static constexpr std::uint16_t kSignBit = 0x8000;

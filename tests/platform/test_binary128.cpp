@@ -2,9 +2,11 @@
 // software type through fromBinary128; its rounding is checked here by bit
 // patterns, so on every processor.
 #include "platform/binary128.h"
+#include "rowname.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -53,13 +55,7 @@ const Binary128Case kCases[] = {
     {"NaN stays a quiet NaN", 0x7FFF000000000000, 1, 0x7FFF, 0xC000000000000000},
 };
 
-INSTANTIATE_TEST_SUITE_P(Values, FromBinary128, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Binary128Case> &info) {
-                             std::string name = info.param.name;
-                             for (char &ch : name)
-                                 ch = ch == ' ' ? '_' : ch;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Values, FromBinary128, ::testing::ValuesIn(kCases), rowName<FromBinary128::ParamType>);
 
 // Where long double is binary128, its literals become the x87's values.
 TEST(LongDoubleLiteral, BecomesTheX87Value)
@@ -72,5 +68,48 @@ TEST(LongDoubleLiteral, BecomesTheX87Value)
     EXPECT_EQ(huge.signExponent(), 0x7FFE) << "above the double range";
     EXPECT_EQ(SoftExtended(-0.0L).signExponent(), 0x8000);
 }
+
+struct ToNativeCase
+{
+    const char *name;
+    std::uint16_t signExponent;
+    std::uint64_t significand;
+    long double expected; // built with ldexp, exact in the x87 format and in binary128
+};
+
+const ToNativeCase kToNative[] = {
+    {"one", 0x3FFF, std::uint64_t(1) << 63, 1.0L},
+    {"minus three halves", 0xBFFF, std::uint64_t(3) << 62, -1.5L},
+    {"every significand bit", 0x3FFF, kAllOnes, std::ldexp(1.0L, 1) - std::ldexp(1.0L, -63)},
+    {"smallest normal", 0x0001, std::uint64_t(1) << 63, std::ldexp(1.0L, -16382)},
+    {"smallest denormal", 0x0000, 1, std::ldexp(1.0L, -16445)},
+    {"largest denormal", 0x0000, kAllOnes >> 1, std::ldexp(1.0L, -16382) - std::ldexp(1.0L, -16445)},
+    {"largest finite", 0x7FFE, kAllOnes, std::ldexp(std::ldexp(1.0L, 1) - std::ldexp(1.0L, -63), 16383)},
+    {"infinity", 0x7FFF, std::uint64_t(1) << 63, std::numeric_limits<long double>::infinity()},
+};
+
+class ToNative : public ::testing::TestWithParam<ToNativeCase>
+{
+};
+
+// Text in formats the program does not write itself (a trade's return)
+// goes through the platform's long double, which holds every extended
+// value where it is the x87 format or binary128.
+TEST_P(ToNative, IsTheSameValue)
+{
+    if (std::numeric_limits<long double>::digits != 64 && std::numeric_limits<long double>::digits != 113)
+        GTEST_SKIP() << "long double holds no extended value exactly here";
+    const ToNativeCase &c = GetParam();
+    const long double value = static_cast<long double>(SoftExtended::fromBits(c.signExponent, c.significand));
+    EXPECT_EQ(value, c.expected);
+}
+
+TEST(ToNative, KeepsTheSignOfZeroAndNaN)
+{
+    EXPECT_TRUE(std::signbit(static_cast<long double>(SoftExtended::fromBits(0x8000, 0))));
+    EXPECT_TRUE(std::isnan(static_cast<long double>(SoftExtended::fromBits(0x7FFF, kAllOnes))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ToNative, ::testing::ValuesIn(kToNative), rowName<ToNative::ParamType>);
 
 } // namespace
