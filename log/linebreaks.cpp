@@ -38,10 +38,17 @@ bool vectorsInSavedForm(const char *data, qsizetype size, bool &crPending)
     return bad == 0;
 }
 #else
-constexpr qsizetype kVector = 1; // the byte loop does all the work
+constexpr qsizetype kVector = 1;
 
-bool vectorsInSavedForm(const char *, qsizetype, bool &)
+// The same check one byte at a time, where no vector instructions are known.
+bool vectorsInSavedForm(const char *data, qsizetype size, bool &crPending)
 {
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = data[i];
+        if (c == kNul || (c == kLf) != crPending)
+            return false;
+        crPending = c == kCr;
+    }
     return true;
 }
 #endif
