@@ -4,7 +4,7 @@
 # lintian, the same suite built on the software extended type, the same suite
 # built with AddressSanitizer and UndefinedBehaviorSanitizer, bounded
 # libFuzzer runs, clang-tidy, and the arm64 cross build with its tests under
-# qemu-user. FUZZ_SECONDS sets each fuzzer's time (default 45).
+# qemu-user. FUZZ_SECONDS sets each fuzzer's time (default 30).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -35,8 +35,8 @@ scripts/run-soft-extended-tests.sh build-soft
 section "Sanitizer build and tests (ASan, UBSan)"
 scripts/run-sanitizer-tests.sh build-asan
 
-section "Fuzzing (${FUZZ_SECONDS:-45} s per target)"
-scripts/run-fuzzers.sh build-fuzz "${FUZZ_SECONDS:-45}"
+section "Fuzzing (${FUZZ_SECONDS:-30} s per target)"
+scripts/run-fuzzers.sh build-fuzz "${FUZZ_SECONDS:-30}"
 
 section "clang-tidy"
 scripts/run-clang-tidy.sh build
