@@ -52,17 +52,23 @@ Verdict BandAnalysis::decide(const AnalysisInput &input, DisplayLog &log, Analys
             return Verdict::NotWorth;
         }
         layGrid(ratio);
-        for (int i = 0; i < kGridLevels; ++i)
-            log.mylog(QStringLiteral("mmsss") + integerText(i) + u':' + numberText(grid[i]));
+        // Trace texts are only written when shown; writing them touches
+        // none of the arithmetic.
+        if (log.tracing()) {
+            for (int i = 0; i < kGridLevels; ++i)
+                log.mylog(QStringLiteral("mmsss") + integerText(i) + u':' + numberText(grid[i]));
+        }
         const int interval = findInterval(log);
         if (interval == 0) {
             mode = 0;
             return Verdict::NotWorth;
         }
         selllevel = add(lastclose, gap);
-        log.mylog(QStringLiteral("抛:") + numberText(selllevel));
+        if (log.tracing())
+            log.mylog(QStringLiteral("抛:") + numberText(selllevel));
         buylevel = sub(lastclose, subgap);
-        log.mylog(QStringLiteral("买:") + numberText(buylevel));
+        if (log.tracing())
+            log.mylog(QStringLiteral("买:") + numberText(buylevel));
         buypoint_ = rounddec(kDecimals, toDouble(larger(grid[interval - 1], buylevel)));
         sellpoint_ = rounddec(kDecimals, toDouble(smaller(grid[interval], selllevel)));
         labels.buyPoint = numberText(buypoint_);
@@ -103,7 +109,8 @@ int BandAnalysis::findInterval(DisplayLog &log) const
 {
     for (int j = kFirstInterval; j <= kLastInterval; ++j) {
         if (!(lastclose > grid[j])) {
-            log.mylog(QStringLiteral("区间:") + numberText(Extended(j)));
+            if (log.tracing())
+                log.mylog(QStringLiteral("区间:") + numberText(Extended(j)));
             return j;
         }
     }
@@ -116,7 +123,7 @@ void BandAnalysis::predict(const AnalysisInput &input, const AnalysisLabels &lab
     const Extended sell = sellpoint_;
     const double amplitude = rounddec(kDecimals, toDouble(mul(div(sub(sell, buy), buy), kPercent)));
     QStringList fields;
-    fields << QStringLiteral("预测") << dateText() << QStringLiteral("模式:") + integerText(mode)
+    fields << QStringLiteral("预测") << (input.lineDate.isValid() ? dateText(input.lineDate) : dateText()) << QStringLiteral("模式:") + integerText(mode)
            << input.stockCode << QStringLiteral("买点") << labels.buyPoint << QStringLiteral("卖点")
            << labels.sellPoint << QStringLiteral("震幅") << numberText(amplitude) << QStringLiteral("差价");
     const double pricediff = rounddec(kDecimals, toDouble(sub(sell, buy)));

@@ -10,6 +10,7 @@
 #include "log/displaylog.h"
 #include "platform/fpenv.h"
 
+#include <QDate>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -20,6 +21,9 @@ struct AnalysisInput
     QString ma60Text;  // "60日"
     QString closeText; // "昨收盘"
     QString stockCode;
+    // The prediction line's date; unset, today's local date when the line
+    // is written. Asking the system for it costs more than the analysis.
+    QDate lineDate = {};
 };
 
 enum class Verdict { NotWorth, Predicted };

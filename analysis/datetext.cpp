@@ -168,8 +168,13 @@ QString formatDate(const QString &pattern, const QDate &date, const FormatSettin
     return DateWriter(date, settings).write(pattern, 0);
 }
 
-QString dateText()
+QString dateText(const QDate &date)
 {
     const FormatSettings &settings = localesettings::current();
-    return formatDate(settings.shortDatePattern, QDate::currentDate(), settings);
+    return formatDate(settings.shortDatePattern, date, settings);
+}
+
+QString dateText()
+{
+    return dateText(QDate::currentDate());
 }

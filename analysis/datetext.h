@@ -8,5 +8,7 @@
 #include <QString>
 
 QString formatDate(const QString &pattern, const QDate &date, const FormatSettings &settings);
-// Today's date with the settings currently in force.
+// A date with the short date pattern and settings currently in force.
+QString dateText(const QDate &date);
+// Today's local date, the same way.
 QString dateText();

@@ -18,7 +18,7 @@ int modeOf(const QString &predictionLine)
     return predictionLine.section(u'\t', kModeField, kModeField).mid(kModePrefix.size()).toInt();
 }
 
-DaySignal analyseDay(const FieldWindow &window, int row)
+DaySignal analyseDay(const FieldWindow &window, int row, const QDate &today)
 {
     TenFields fields;
     try {
@@ -27,7 +27,7 @@ DaySignal analyseDay(const FieldWindow &window, int row)
         return errorSignal(row, error.message());
     }
     // The stock code only fills a text field of the prediction line.
-    const FileAnalysis analysis = analyseFields(fields, QString(), kTracingOff);
+    const FileAnalysis analysis = analyseFields(fields, QString(), kTracingOff, today);
     switch (analysis.outcome) {
     case FileAnalysis::Outcome::NotWorth:
         break;
@@ -48,7 +48,7 @@ public:
         rows.push_back({bar.date, bar.openValue, bar.highValue, bar.lowValue, bar.closeValue});
         window_.add(bar);
         if (window_.ready())
-            days.push_back(analyseDay(window_, int(rows.size() - 1)));
+            days.push_back(analyseDay(window_, int(rows.size() - 1), today_));
     }
 
     std::vector<DailyPrices> rows;
@@ -56,6 +56,9 @@ public:
 
 private:
     FieldWindow window_;
+    // Every day's prediction line is written today: asked for once, as the
+    // system's answer costs more than a day's analysis.
+    const QDate today_ = QDate::currentDate();
 };
 
 template <typename Read>

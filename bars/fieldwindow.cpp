@@ -38,18 +38,11 @@ void FieldWindow::add(const Bar &bar)
     ++rows_;
 }
 
-Extended FieldWindow::close(int i) const
-{
-    return closes_[(rows_ - 1 - i) % kRowsNeeded];
-}
-
 // The sum of the last closes, oldest first, divided by their count, then
 // rounded to the decimals the file writes its closes with.
 QString FieldWindow::average(int count) const
 {
-    Extended sum = 0;
-    for (int i = count - 1; i >= 0; --i)
-        sum = fpenv::add(sum, close(i));
+    const Extended sum = fpenv::sum(count, [&](int k) { return close(count - 1 - k); });
     const double mean = fpenv::toDouble(fpenv::div(sum, count));
     return numberText(rounddec(decimals_, mean));
 }

@@ -39,8 +39,8 @@ private:
     static constexpr int kTexts = 3;
 
     QString average(int count) const;
-    // i = 0 is the newest row.
-    Extended close(int i) const;
+    // i = 0 is the newest row. Inline: the averages add 85 of them a day.
+    Extended close(int i) const { return closes_[(rows_ - 1 - i) % kRowsNeeded]; }
 
     std::array<Extended, kRowsNeeded> closes_{};
     std::array<QString, kTexts> closeTexts_;

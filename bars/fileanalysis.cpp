@@ -14,10 +14,10 @@ QStringList linesOf(const StringSurface &surface)
 
 } // namespace
 
-FileAnalysis analyseFields(const TenFields &fields, const QString &stockCode, int traceflag)
+FileAnalysis analyseFields(const TenFields &fields, const QString &stockCode, int traceflag, const QDate &lineDate)
 {
     fpenv::reset();
-    const AnalysisInput input{fields.ma5, fields.ma60, fields.close1, stockCode};
+    const AnalysisInput input{fields.ma5, fields.ma60, fields.close1, stockCode, lineDate};
     StringSurface surface;
     DisplayLog log(surface, traceflag);
     BandAnalysis analysis;

@@ -22,5 +22,7 @@ struct FileAnalysis
     QStringList lines;
 };
 
-// Starts from a fresh floating-point environment, as the click does.
-FileAnalysis analyseFields(const TenFields &fields, const QString &stockCode, int traceflag);
+// Starts from a fresh floating-point environment, as the click does. The
+// prediction line carries lineDate, or today's date when it is unset.
+FileAnalysis analyseFields(const TenFields &fields, const QString &stockCode, int traceflag,
+                           const QDate &lineDate = QDate());

@@ -47,7 +47,7 @@ DisplayLog::DisplayLog(TextSurface &surface, const int &traceflag, qsizetype cap
 
 void DisplayLog::mylog(const QString &line)
 {
-    if (traceflag_ == 1)
+    if (tracing())
         appendLine(surface_, line);
 }
 

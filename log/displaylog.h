@@ -21,6 +21,8 @@ public:
     DisplayLog(TextSurface &surface, const int &traceflag, qsizetype capacity = kDefaultCapacity);
 
     void mylog(const QString &line);  // only while traceflag == 1
+    // Whether mylog passes lines: callers skip writing the ones it would drop.
+    bool tracing() const { return traceflag_ == 1; }
     void mylog2(const QString &line); // always
     void clear();
     QByteArray wholeText() const;

@@ -104,6 +104,31 @@ inline Extended div(Extended a, Extended b)
     });
 }
 
+// The sum 0 + term(0) + ... + term(count - 1), added in that order: the
+// very result and fault of add() after add(), for a fraction of the checks.
+// The flags are sticky, so one look after the chain tells whether any step
+// faulted; only then is the chain redone step by step to fail as add() did.
+template <typename Term>
+Extended sum(int count, Term term)
+{
+    if (extended::flags() & fpflags::kFaults)
+        extended::clearFlags();
+    Extended total = 0;
+    for (int k = 0; k < count; ++k) {
+        Extended next = term(k);
+        detail::pin(total);
+        detail::pin(next);
+        total = total + next;
+    }
+    detail::pin(total);
+    if (extended::flags() & fpflags::kFaults) {
+        total = 0;
+        for (int k = 0; k < count; ++k)
+            total = add(total, term(k));
+    }
+    return total;
+}
+
 // Narrowing: overflow beyond the largest double is a fault; tiny values
 // become denormals or zero.
 inline double toDouble(Extended x)

@@ -200,15 +200,38 @@ TEST_F(BandAnalysisTest, BuyPointOfZeroFailsAfterTheLabelsWithDivisionByZero)
     EXPECT_EQ(extended::flags(), 0u) << "a fault must leave no flag behind";
 }
 
-TEST_F(BandAnalysisTest, TracingOffWritesOnlyThePredictionLine)
+TEST_F(BandAnalysisTest, TracingOffWritesOnlyThePredictionLineOfTheTracedRun)
 {
+    AnalysisRun traced;
     AnalysisRun run;
     run.traceflag = 0;
-    ASSERT_EQ(run.decide("20", "18", "20.9"), Verdict::Predicted);
-    run.predict();
+    const QDate day(2026, 3, 2); // the same date for both lines
+    for (AnalysisRun *each : {&traced, &run}) {
+        ASSERT_EQ(each->decide("20", "18", "20.9"), Verdict::Predicted);
+        each->input.lineDate = day;
+        each->predict();
+    }
     ASSERT_EQ(run.lines().size(), 1);
     EXPECT_TRUE(run.lines().first().startsWith(QStringLiteral("预测\t")));
     EXPECT_EQ(run.lines().first().count(u'\t'), 11);
+    EXPECT_EQ(run.lines().first(), traced.lines().last());
+    EXPECT_EQ(run.analysis.mode, traced.analysis.mode);
+    EXPECT_EQ(run.analysis.grid, traced.analysis.grid);
+}
+
+TEST_F(BandAnalysisTest, PredictionLineCarriesTheGivenDateOrToday)
+{
+    const auto dateField = [](const QDate &lineDate) {
+        AnalysisRun run;
+        EXPECT_EQ(run.decide("20", "18", "20.9"), Verdict::Predicted);
+        run.input.lineDate = lineDate;
+        run.predict();
+        return run.lines().last().section(u'\t', 1, 1);
+    };
+    EXPECT_EQ(dateField(QDate(1999, 12, 31)), "12/31/99"); // the default short pattern
+    const QString before = dateText();
+    const QString today = dateField(QDate());
+    EXPECT_TRUE(today == before || today == dateText()) << "the day may turn during the run";
 }
 
 TEST_F(BandAnalysisTest, CommaLocaleReadsAndWritesWithComma)

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -123,6 +125,50 @@ TEST_F(FpEnvironmentTest, QuietScopeLeavesTheFlagsAsTheyWere)
     }
     EXPECT_EQ(extended::flags() & fpflags::kFaults, fpflags::kOverflow);
     extended::clearFlags();
+}
+
+struct SumCase
+{
+    const char *name;
+    std::vector<Extended> terms;
+    std::optional<Extended> total; // none: the sum fails with fault
+    FpFault fault;
+};
+
+TEST_F(FpEnvironmentTest, SumGivesTheResultAndTheFaultOfAddAfterAdd)
+{
+    const SumCase cases[] = {
+        {"no terms", {}, 0, {}},
+        {"exact terms", {1, 2, 3.5L}, 6.5L, {}},
+        // Each half-unit tie goes to 1 on its own; added first, they count.
+        {"ties after the large term are lost", {1, kTwoToMinus64, kTwoToMinus64}, 1, {}},
+        {"ties before the large term are kept", {kTwoToMinus64, kTwoToMinus64, 1}, 1 + kTwoToMinus63, {}},
+        {"overflow at the second step", {kLargest, kLargest, 1}, std::nullopt, FpFault::Overflow},
+        // The infinity left by the overflow would next raise an invalid
+        // operation: the first fault is the one reported.
+        {"overflow before an opposite infinity", {kLargest, kLargest, -INFINITY}, std::nullopt, FpFault::Overflow},
+        {"opposite infinities", {INFINITY, -INFINITY}, std::nullopt, FpFault::InvalidOperation},
+    };
+    for (const SumCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto term = [&](int k) { return c.terms[std::size_t(k)]; };
+        const int count = int(c.terms.size());
+        try {
+            const Extended total = fpenv::sum(count, term);
+            ASSERT_TRUE(c.total) << "no fault";
+            EXPECT_EQ(total, *c.total);
+        } catch (const FpError &error) {
+            ASSERT_FALSE(c.total) << "a fault";
+            EXPECT_EQ(error.fault(), c.fault);
+        }
+        EXPECT_EQ(extended::flags() & fpflags::kFaults, 0u);
+    }
+}
+
+TEST_F(FpEnvironmentTest, SumTakesNoEarlierFaultFlagForItsOwn)
+{
+    extended::setFlags(fpflags::kOverflow | fpflags::kInvalid);
+    EXPECT_EQ(fpenv::sum(2, [](int k) { return Extended(k + 1); }), 3);
 }
 
 } // namespace
