@@ -1,5 +1,7 @@
 #include "backtest.h"
 
+#include <algorithm>
+
 namespace {
 
 void mergeGroups(std::map<int, Tally> &into, const std::map<int, Tally> &from)
@@ -22,6 +24,8 @@ BacktestResult runBacktest(std::vector<DailyPrices> rows, const std::vector<DayS
     BacktestResult result;
     result.rows = std::move(rows);
     BacktestSummary &summary = result.summary;
+    result.trades.reserve(std::count_if(daySignals.begin(), daySignals.end(),
+                                        [](const DaySignal &signal) { return signal.kind == DayKind::Prediction; }));
     for (const DaySignal &signal : daySignals) {
         std::vector<Tally *> groups = {&summary.all, &summary.byYear[result.rows[signal.row].date.year()]};
         if (signal.mode != 0)

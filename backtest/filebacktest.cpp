@@ -43,6 +43,16 @@ DaySignal analyseDay(const FieldWindow &window, int row, const QDate &today)
 class DayCollector
 {
 public:
+    // Room for most files at once: regrowing by copies costs as much as
+    // the days' analyses.
+    static constexpr std::size_t kRowsReserved = 8192; // over 30 years of trading days
+
+    DayCollector()
+    {
+        rows.reserve(kRowsReserved);
+        days.reserve(kRowsReserved);
+    }
+
     void add(const Bar &bar)
     {
         rows.push_back({bar.date, bar.openValue, bar.highValue, bar.lowValue, bar.closeValue});

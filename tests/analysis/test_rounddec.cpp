@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -92,6 +93,31 @@ TEST(RoundDecOtherPlaces, SquaringBuildsTheScale)
     EXPECT_EQ(rounddec(3, 0.0625), 0.062);
     EXPECT_EQ(rounddec(5, 0.015625), 0.01562);
     EXPECT_EQ(rounddec(-2, 1250), 1200);
+}
+
+// The scale as the rule builds it: 10^n by squaring from 10.
+double roundBySquaring(int n, double x)
+{
+    Extended scale = 1;
+    Extended base = 10;
+    for (int rest = n; rest != 0; rest >>= 1) {
+        if (rest & 1)
+            scale = fpenv::mul(scale, base);
+        base = fpenv::mul(base, base);
+    }
+    return fpenv::toDouble(fpenv::div(Extended(fpenv::toInt64(fpenv::mul(scale, x))), scale));
+}
+
+TEST(RoundDecOtherPlaces, EveryExactPowerGivesWhatSquaringGives)
+{
+    const double values[] = {0.125, 2.5, 1.005, 20.115, 123.456789, 0.1, 9.995, 1e-20, 3.0000000000000004};
+    for (int n = 0; n <= 27; ++n) {
+        for (const double x : values) {
+            if (std::fabs(x) * std::pow(10.0, n) >= 0x1p62)
+                continue; // near or beyond 64-bit integers: the invalid cases below
+            EXPECT_EQ(rounddec(n, x), roundBySquaring(n, x)) << "n = " << n << ", x = " << x;
+        }
+    }
 }
 
 class RoundDecInvalid : public testing::TestWithParam<double>
