@@ -87,6 +87,20 @@ QString rowsText(qint64 rows)
     return rows == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(rows);
 }
 
+// A file name may hold TABs, line breaks and other control characters; in
+// the prediction line they would split fields or lines, so each becomes a
+// space.
+QString printable(QString name)
+{
+    for (QChar &ch : name) {
+        const QChar::Category category = ch.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line
+            || category == QChar::Separator_Paragraph)
+            ch = u' ';
+    }
+    return name;
+}
+
 } // namespace
 
 QString stockCodeFromFileName(const QString &fileName)
@@ -94,7 +108,7 @@ QString stockCodeFromFileName(const QString &fileName)
     static const QRegularExpression kSixDigits(QStringLiteral("(?<![0-9])[0-9]{6}(?![0-9])"));
     const QFileInfo info(fileName);
     const QRegularExpressionMatch match = kSixDigits.match(info.fileName());
-    return match.hasMatch() ? match.captured() : info.completeBaseName();
+    return match.hasMatch() ? match.captured() : printable(info.completeBaseName());
 }
 
 BarParser::BarParser(QString fileName, BarSink sink) : fileName_(std::move(fileName)), sink_(std::move(sink)) {}

@@ -17,7 +17,8 @@
 using BarSink = std::function<void(const Bar &)>;
 
 // A CSV file's stock code: the first run of six digits in the file's name
-// (SH600006.csv, 600006.SS.csv), else the name without its extension.
+// (SH600006.csv, 600006.SS.csv), else the name without its extension,
+// each control character or line break in it (TAB, LF, U+2029) as a space.
 QString stockCodeFromFileName(const QString &fileName);
 
 class BarParser

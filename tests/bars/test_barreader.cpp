@@ -117,6 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
         GoodFile{"plain_csv", csvFile(), "SH600006.csv", "600006", kEnoughRows},
         GoodFile{"code_before_market", csvFile(), "600006.SS.csv", "600006", kEnoughRows},
         GoodFile{"no_six_digit_run", csvFile(), "data/a1234567.b.csv", "a1234567.b", kEnoughRows},
+        // Characters that are not shown would split the prediction line.
+        GoodFile{"tab_and_breaks_in_name", csvFile(), "a\tb\nc\rd.csv", "a b c d", kEnoughRows},
+        GoodFile{"paragraph_separator_in_name", csvFile(), "a\u2029b.csv", "a b", kEnoughRows},
+        GoodFile{"chinese_and_astral_name_kept", csvFile(), "招商\U00020000.csv", "招商\U00020000", kEnoughRows},
         GoodFile{"byte_order_mark", "\xEF\xBB\xBF" + csvFile(), "x.csv", "x", kEnoughRows},
         GoodFile{"crlf_lines", replaced(csvFile(), "\n", "\r\n"), "x.csv", "x", kEnoughRows},
         GoodFile{"no_final_break", csvFile().chopped(1), "x.csv", "x", kEnoughRows},
