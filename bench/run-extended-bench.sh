@@ -19,24 +19,8 @@ for type in hardware software; do
     cmake --build "${builds[$type]}" -j"$(nproc)" --target extended_bench >/dev/null
 done
 
-results=$(mktemp)
-trap 'rm -f "$results"' EXIT
-for ((run = 1; run <= runs; run++)); do
-    for type in hardware software; do
-        # csv: name,iterations,real_time,cpu_time,time_unit,bytes_per_second,items_per_second,...
-        "${builds[$type]}/bench/extended_bench" --benchmark_format=csv 2>/dev/null |
-            awk -F, -v type="$type" 'NR > 1 && $1 !~ /^name/ { gsub(/"/, "", $1); print type, $1, 1e9 / $7 }' >>"$results"
-    done
-done
-
-# The median nanoseconds per item of one benchmark of one type.
-median() {
-    awk -v type="$1" -v name="$2" '$1 == type && $2 == name { print $3 }' "$results" | sort -g |
-        awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
-}
-ratio() {
-    awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'
-}
+source bench/medians.sh
+time_in_turn "$runs" hardware "${builds[hardware]}/bench/extended_bench" software "${builds[software]}/bench/extended_bench"
 
 checked=$(median hardware checked_operations)
 unchecked=$(median hardware unchecked_operations)
