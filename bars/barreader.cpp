@@ -13,6 +13,9 @@
 namespace {
 
 constexpr qsizetype kChunkSize = qsizetype(256) * 1024;
+// The most bytes an unfinished line may hold before it is certainly too
+// long: the parser drops a CR at its end and a byte order mark on line 1.
+constexpr qsizetype kMostUnfinishedLine = BarParser::kMaxLineLength + 1 + 3;
 
 // Cuts pieces of a byte stream into lines for the parser; keeps at most one
 // unfinished line, which the parser refuses once it is too long.
@@ -34,7 +37,7 @@ public:
             }
         }
         carry_.append(chunk.sliced(start));
-        if (carry_.size() > BarParser::kMaxLineLength)
+        if (carry_.size() > kMostUnfinishedLine)
             addLine(carry_); // fails: the line is too long
     }
 

@@ -70,6 +70,13 @@ QByteArray replaced(QByteArray bytes, const QByteArray &before, const QByteArray
     return bytes.replace(before, after);
 }
 
+// A last row as long as a line may be, ended by CR and no LF.
+QByteArray longestLastRowWithoutLineFeed()
+{
+    const QByteArray row = csvRow(kEnoughRows).chopped(1);
+    return csvFile() + row + QByteArray(BarParser::kMaxLineLength - row.size(), ' ') + '\r';
+}
+
 // Every field in double quotes.
 QByteArray quoted(const QByteArray &bytes)
 {
@@ -131,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodFile{"export_without_source_line", exportFile().chopped(exportSourceLine().size()), "a.txt",
                  "600006", kEnoughRows},
         GoodFile{"export_blanks_and_commas", exportWithBlanksAndCommas(), "a.txt", "600006", kEnoughRows},
-        GoodFile{"many_rows", csvFile(1000), "x.csv", "x", 1000}),
+        GoodFile{"many_rows", csvFile(1000), "x.csv", "x", 1000},
+        GoodFile{"longest_last_row_ended_by_cr", longestLastRowWithoutLineFeed(), "x.csv", "x", kEnoughRows + 1}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct BadFile
