@@ -15,7 +15,6 @@
 #include "platform/localesettings.h"
 
 #include <QByteArray>
-#include <cfenv>
 #include <cstdint>
 #include <cstring>
 
@@ -23,13 +22,12 @@ namespace {
 
 using fuzzcheck::expect;
 
-constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 constexpr std::size_t kValueBytes = 10; // an extended real without padding
 const QString kFileName = QStringLiteral("SH600006.csv");
 
 void expectNoFaultFlag(const char *property)
 {
-    expect(std::fetestexcept(kFaultFlags) == 0, property);
+    expect((extended::flags() & fpflags::kFaults) == 0, property);
 }
 
 bool readsAs(const QString &text, Extended value)
