@@ -4,19 +4,9 @@
 #include "bars/fieldwindow.h"
 #include "bars/fileanalysis.h"
 
-#include <QStringList>
-
 namespace {
 
 constexpr int kTracingOff = 0;
-const QString kModePrefix = QStringLiteral("模式:");
-constexpr int kModeField = 2; // of the prediction line's TAB-separated fields
-
-// The mode as the prediction line writes it.
-int modeOf(const QString &predictionLine)
-{
-    return predictionLine.section(u'\t', kModeField, kModeField).mid(kModePrefix.size()).toInt();
-}
 
 DaySignal analyseDay(const FieldWindow &window, int row, const QDate &today)
 {
@@ -34,7 +24,7 @@ DaySignal analyseDay(const FieldWindow &window, int row, const QDate &today)
     case FileAnalysis::Outcome::Fault:
         return errorSignal(row, analysis.faultText);
     case FileAnalysis::Outcome::Predicted:
-        return pointsSignal(row, modeOf(analysis.lines.last()), analysis.labels.buyPoint, analysis.labels.sellPoint);
+        return pointsSignal(row, analysis.mode, analysis.labels.buyPoint, analysis.labels.sellPoint);
     }
     return notWorthSignal(row);
 }

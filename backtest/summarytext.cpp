@@ -2,6 +2,8 @@
 
 #include "statistics.h"
 
+#include "bars/bar.h"
+
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
@@ -86,15 +88,10 @@ QString alignedTable(const QList<Row> &rows)
     return text;
 }
 
-QString rowCount(qint64 rows)
-{
-    return rows == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(rows);
-}
-
 QString headline(const QString &subject, qint64 rows, int horizon)
 {
     return QStringLiteral("%1: %2, orders valid for %3 after each prediction\n")
-        .arg(subject, rowCount(rows), rowCount(horizon));
+        .arg(subject, rowsText(rows), rowsText(horizon));
 }
 
 } // namespace

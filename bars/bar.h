@@ -23,3 +23,9 @@ struct Bar
     Extended closeValue = 0;
     Extended volumeValue = 0;
 };
+
+// A count of rows of daily bars as messages write it: "1 row", "5 rows".
+inline QString rowsText(qint64 rows)
+{
+    return rows == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(rows);
+}

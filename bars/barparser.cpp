@@ -82,11 +82,6 @@ bool namesAnyColumn(const QStringList &names)
                        [&](const QString &name) { return names.contains(name, Qt::CaseInsensitive); });
 }
 
-QString rowsText(qint64 rows)
-{
-    return rows == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(rows);
-}
-
 // A file name may hold TABs, line breaks and other control characters; in
 // the prediction line they would split fields or lines, so each becomes a
 // space.

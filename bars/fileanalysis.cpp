@@ -23,6 +23,7 @@ FileAnalysis analyseFields(const TenFields &fields, const QString &stockCode, in
     BandAnalysis analysis;
     FileAnalysis result;
     if (analysis.decide(input, log, result.labels) == Verdict::Predicted) {
+        result.mode = analysis.mode;
         try {
             analysis.predict(input, result.labels, log);
             result.outcome = FileAnalysis::Outcome::Predicted;
