@@ -19,7 +19,8 @@ section() {
 trap 'status=$?; [ $status -eq 0 ] || printf "\n==== FAILED (exit %s) after %s s ====\n" "$status" "$SECONDS"' EXIT
 
 section "Dependencies"
-scripts/install-deps.sh
+# The arm64 stage's too: asked for at the end, sudo would ask again.
+scripts/install-deps.sh g++-aarch64-linux-gnu qemu-user
 
 section "Normal build and tests"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_EXPORT_COMPILE_COMMANDS=ON

@@ -23,14 +23,18 @@ run_halves() {
     scratch=$(mktemp -d)
     "$@" --first 0 --count "$half" >"$scratch/first" &
     pid=$!
-    "$@" --first "$half" --count "$((cases - half))" >"$scratch/second"
-    wait "$pid"
+    local status=0
+    "$@" --first "$half" --count "$((cases - half))" >"$scratch/second" || status=1
+    wait "$pid" || status=1
     cat "$scratch/first" "$scratch/second"
     rm -rf "$scratch"
+    return "$status"
 }
 
-here=$(run_halves "$native/tests/analyse_cases")
-there=$(run_halves "${runner[@]}" "$other")
+# A command substitution ignores set -e inside it: a failed run must end
+# the comparison, as two equally empty outputs would pass it.
+here=$(run_halves "$native/tests/analyse_cases") || { echo "the cases failed on this build" >&2; exit 1; }
+there=$(run_halves "${runner[@]}" "$other") || { echo "the cases failed on the other build" >&2; exit 1; }
 echo "$here"
 if [ "$here" != "$there" ]; then
     echo "$there"

@@ -37,6 +37,7 @@ step "tests under qemu"
 scripts/compare-analyse-cases.sh "$native" "$build/tests/analyse_cases" "$cases" qemu-aarch64 -L "$sysroot"
 step "$cases Analyse cases compared"
 
+rm -f "$build"/project1_*.deb # one of an earlier version would make two
 (cd "$build" && cpack -G DEB)
 package=$(ls "$build"/project1_*_arm64.deb)
 [ "$(dpkg-deb -f "$package" Architecture)" = arm64 ] || fail "$package is not an arm64 package"
