@@ -6,7 +6,11 @@
 
 #include <new>
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+{
+    // Lets the desktop match the window with its menu entry and icon.
+    setDesktopFileName(QStringLiteral("org.vorelan.Project1"));
+}
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {

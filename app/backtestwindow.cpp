@@ -24,7 +24,7 @@ constexpr int kSummaryHeight = 260;
 } // namespace
 
 BacktestWindow::BacktestWindow(BacktestResult result, const QString &fileName, int horizon, QWidget *parent)
-    : QWidget(parent, Qt::Window), result_(std::move(result))
+    : QWidget(parent, Qt::Window), result_(std::move(result)), folder_(QFileInfo(fileName).absolutePath())
 {
     setWindowTitle(QStringLiteral("Backtest - %1").arg(QFileInfo(fileName).fileName()));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -32,6 +32,8 @@ BacktestWindow::BacktestWindow(BacktestResult result, const QString &fileName, i
 
     summary = new QPlainTextEdit(fileHeadline(fileName, result_, horizon) + u'\n' + summaryText(result_.summary), this);
     summary->setReadOnly(true);
+    // Read-only text still gets a caret, so the keyboard can walk the figures.
+    summary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     summary->setLineWrapMode(QPlainTextEdit::NoWrap);
     summary->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     summary->setMaximumHeight(kSummaryHeight);
@@ -63,6 +65,8 @@ BacktestWindow::BacktestWindow(BacktestResult result, const QString &fileName, i
     layout->addWidget(chartView, 1);
 
     connect(yearBox, &QComboBox::currentIndexChanged, this, &BacktestWindow::showSelectedYear);
+    // Choosing the shown year again undoes a zoom by dragging.
+    connect(yearBox, &QComboBox::activated, this, &BacktestWindow::showSelectedYear);
     connect(saveButton, &QPushButton::clicked, this, [this] {
         try {
             askAndSaveChart();
@@ -85,7 +89,7 @@ bool BacktestWindow::saveChart(const QString &pngFile) const
 void BacktestWindow::askAndSaveChart()
 {
     const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Save chart"),
-                                                      result_.code + QStringLiteral("-backtest.png"),
+                                                      QDir(folder_).filePath(result_.code + QStringLiteral("-backtest.png")),
                                                       QStringLiteral("PNG images (*.png)"));
     if (!file.isEmpty() && !saveChart(file))
         MessageBoxes::current().showError(QStringLiteral("Cannot write %1.").arg(QDir::toNativeSeparators(file)));

@@ -32,4 +32,5 @@ private:
     void askAndSaveChart();
 
     BacktestResult result_;
+    QString folder_; // the price file's: the chart is offered to be saved there
 };

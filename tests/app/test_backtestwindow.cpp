@@ -90,6 +90,17 @@ TEST_F(BacktestWindowTest, ZoomsToOneYear)
     EXPECT_EQ(dates->max().date().year(), 1986);
 }
 
+TEST_F(BacktestWindowTest, ChoosingTheShownYearAgainUndoesADragZoom)
+{
+    loader.load(kPriceFile);
+    BacktestWindow *window = launcher.open();
+    ASSERT_NE(window, nullptr);
+    auto *dates = static_cast<QDateTimeAxis *>(window->chartView->chart()->axes(Qt::Horizontal).first());
+    dates->setRange(QDateTime(QDate(1985, 6, 1), QTime()), QDateTime(QDate(1985, 7, 1), QTime()));
+    emit window->yearBox->activated(window->yearBox->currentIndex());
+    EXPECT_EQ(dates->min().date(), QDate(1985, 1, 2));
+}
+
 TEST_F(BacktestWindowTest, SavesTheChartAsPng)
 {
     loader.load(kPriceFile);
