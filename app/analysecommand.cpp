@@ -31,11 +31,11 @@ void describe(QCommandLineParser &parser)
                                  QStringLiteral("FILE|FOLDER..."));
 }
 
-int analyse(const QStringList &names, int traceflag, bool save)
+int analyse(const QStringList &files, int traceflag, bool save)
 {
     ProgressLine progress;
     const std::vector<WatchResult> results = analyseWatchList(
-        watchListFiles(names), traceflag, [&](qsizetype done, qsizetype total) { progress.update(done, total); });
+        files, traceflag, [&](qsizetype done, qsizetype total) { progress.update(done, total); });
     progress.finish();
     int status = commandline::kSuccess;
     for (const WatchResult &result : results) {
@@ -57,7 +57,7 @@ int analyse(const QStringList &names, int traceflag, bool save)
 
 int runAnalyse(int &argc, char **argv)
 {
-    return commandline::runSubcommand(argc, argv, describe, [](const QCommandLineParser &parser, const QStringList &names) {
-        return analyse(names, parser.isSet(kTrace) ? 1 : 0, parser.isSet(kSave));
+    return commandline::runSubcommand(argc, argv, describe, [](const QCommandLineParser &parser, const QStringList &files) {
+        return analyse(files, parser.isSet(kTrace) ? 1 : 0, parser.isSet(kSave));
     });
 }

@@ -118,7 +118,7 @@ bool readHorizon(const QCommandLineParser &parser, int &horizon)
     return ok && horizon >= 1;
 }
 
-int backtestNamed(const QCommandLineParser &parser, const QStringList &names)
+int backtestNamed(const QCommandLineParser &parser, const QStringList &files)
 {
     int horizon = 0;
     if (!readHorizon(parser, horizon)) {
@@ -129,7 +129,7 @@ int backtestNamed(const QCommandLineParser &parser, const QStringList &names)
     std::unique_ptr<TradesFile> trades;
     if (parser.isSet(kTrades))
         trades = std::make_unique<TradesFile>(parser.value(kTrades));
-    return backtest(watchListFiles(names), horizon, trades.get());
+    return backtest(files, horizon, trades.get());
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "backtestcommand.h"
 #include "terminaltext.h"
 
+#include "bars/watchlist.h"
+
 #include "platform/fpenv.h"
 #include "platform/localesettings.h"
 
@@ -84,7 +86,13 @@ int runSubcommand(int &argc, char **argv, Describe describe, const Run &run)
         terminaltext::printError(QStringLiteral("No price file named.\n") + parser.helpText());
         return kUsageError;
     }
-    return run(parser, names);
+    const QStringList files = watchListFiles(names);
+    if (files.isEmpty()) {
+        // Only folders were named, and none holds a price file.
+        terminaltext::printError(QStringLiteral("No price file (*.csv, *.txt) in %1.\n").arg(names.join(u' ')));
+        return kFileError;
+    }
+    return run(parser, files);
 }
 
 Command withoutWindow(int argc, char **argv)

@@ -27,10 +27,11 @@ int showInformation(QCommandLineParser &parser, const QStringList &arguments);
 
 // A subcommand's frame: the application object, the locale and the
 // floating-point environment, then its arguments parsed as describe lays
-// them out. Help, version, bad usage and a missing FILE end it here;
-// otherwise run gets the parser and the names after the command word.
+// them out. Help, version, bad usage, a missing FILE and folders without
+// price files end it here; otherwise run gets the parser and the price
+// files named, each folder replaced by its own.
 using Describe = void (*)(QCommandLineParser &parser);
-using Run = std::function<int(const QCommandLineParser &parser, const QStringList &names)>;
+using Run = std::function<int(const QCommandLineParser &parser, const QStringList &files)>;
 int runSubcommand(int &argc, char **argv, Describe describe, const Run &run);
 
 // The window's arguments after the application took its own: false with

@@ -84,6 +84,18 @@ TEST_F(CommandLineTest, AFolderStandsForItsPriceFilesSortedByName)
     EXPECT_EQ(result.out, QStringList({kTtrcPrediction.arg(dateText()), QStringLiteral("ttrc-61\t不值得做")}));
 }
 
+TEST_F(CommandLineTest, FoldersWithoutPriceFilesAreStatusOneWithAMessage)
+{
+    QDir().mkdir(QStringLiteral("empty"));
+    writeFile(QStringLiteral("empty/notes.md"), "not a price file");
+    for (const char *command : {"analyse", "backtest"}) {
+        const ProgramRun result = run({QString::fromLatin1(command), QStringLiteral("empty")});
+        EXPECT_EQ(result.status, 1) << command;
+        EXPECT_TRUE(result.out.isEmpty()) << command;
+        EXPECT_EQ(result.err, QStringLiteral("No price file (*.csv, *.txt) in empty.\n")) << command;
+    }
+}
+
 TEST_F(CommandLineTest, TracePrintsTheTraceLinesBeforeEachResult)
 {
     const ProgramRun result = run({QStringLiteral("analyse"), QStringLiteral("--trace"), QStringLiteral("SH600006.csv")});
