@@ -15,6 +15,9 @@ const QString kCopyInfix = QStringLiteral(".saving-");
 constexpr int kCopySuffixLength = 6;
 constexpr int kCopyNameTries = 100;
 constexpr mode_t kNewFileMode = 0666; // as a plain create, the umask applied
+// A copy of an existing file stays private until it has the old file's mode:
+// anyone who opened it before then could read all written into it later.
+constexpr mode_t kPrivateMode = 0600;
 
 QString copyPrefix(const QString &path)
 {
@@ -31,11 +34,11 @@ QString randomSuffix()
 }
 
 // A new file of a name no one else uses, created with O_EXCL.
-int createCopy(const QString &path, QByteArray &copyName)
+int createCopy(const QString &path, mode_t mode, QByteArray &copyName)
 {
     for (int i = 0; i < kCopyNameTries; ++i) {
         copyName = QFile::encodeName(copyPrefix(path) + randomSuffix());
-        const int fd = ::open(copyName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+        const int fd = ::open(copyName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd >= 0 ? fd : -errno;
     }
@@ -91,7 +94,7 @@ namespace durablefile {
 
 Replacement::Replacement(const QString &path, const struct stat *existing) : path_(path)
 {
-    fd_ = createCopy(path, copyName_);
+    fd_ = createCopy(path, existing != nullptr ? kPrivateMode : kNewFileMode, copyName_);
     if (fd_ < 0) {
         error_ = -fd_;
         return;
