@@ -8,6 +8,9 @@
 #include <QDate>
 #include <QString>
 
+// The window's fields need the last 60 days: fewer rows are no price file.
+constexpr int kRowsNeeded = 60;
+
 struct Bar
 {
     qint64 line = 0; // where the file writes it

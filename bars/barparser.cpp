@@ -82,9 +82,9 @@ bool namesAnyColumn(const QStringList &names)
                        [&](const QString &name) { return names.contains(name, Qt::CaseInsensitive); });
 }
 
-// A file name may hold TABs, line breaks and other control characters; in
-// the prediction line they would split fields or lines, so each becomes a
-// space.
+// A file name or an export's first line may hold TABs, line breaks and
+// other control characters; in the prediction line they would split fields
+// or lines, so each becomes a space.
 QString printable(QString name)
 {
     for (QChar &ch : name) {
@@ -149,16 +149,20 @@ void BarParser::readFirstLine(QByteArrayView line)
         }
     }
     // Perhaps the export's first line: the code, the name and the period.
-    code_ = ansicodec::decode(line.toByteArray()).section(u' ', 0, 0, QString::SectionSkipEmpty);
-    code_ = code_.section(u'\t', 0, 0, QString::SectionSkipEmpty);
+    const QString first = ansicodec::decode(line.toByteArray()).section(u' ', 0, 0, QString::SectionSkipEmpty);
+    code_ = printable(first.section(u'\t', 0, 0, QString::SectionSkipEmpty));
 }
 
 void BarParser::readExportHeader(QByteArrayView line)
 {
     static const QRegularExpression kPadding(QStringLiteral("[ \\t,]+"));
     const QStringList names = decoded(line).split(kPadding, Qt::SkipEmptyParts);
-    if (!names.contains(kExportNames[Date]))
+    if (!names.contains(kExportNames[Date])) {
+        // A header row on line 1 was taken for the code line.
+        if (code_ == kExportNames[Date])
+            failAt(1, QStringLiteral("the first line must give the stock code, name and period"));
         failAt(1, QStringLiteral("not a price file: no header row naming the columns"));
+    }
     format_ = Format::Export;
     if (code_.isEmpty())
         failAt(1, QStringLiteral("no stock code on the first line"));

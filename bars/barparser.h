@@ -25,7 +25,6 @@ class BarParser
 {
 public:
     static constexpr qsizetype kMaxLineLength = 4096;
-    static constexpr qint64 kRowsNeeded = 60;
 
     BarParser(QString fileName, BarSink sink);
 

@@ -25,7 +25,6 @@ struct TenFields
 class FieldWindow
 {
 public:
-    static constexpr int kRowsNeeded = 60;
     static constexpr int kMaxDecimals = 4;
 
     void add(const Bar &bar);

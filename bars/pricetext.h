@@ -1,5 +1,5 @@
 // Number fields of price files. Files always write "." as the decimal
-// point. A plain decimal text of up to 19 digits is read straight from its
+// point. A plain decimal text of up to 18 digits is read straight from its
 // bytes; it gives the very value the program's number reading gives, which
 // reads every other form.
 #pragma once

@@ -47,7 +47,7 @@ inline QByteArray csvFile(int rows = kEnoughRows)
 // The export's first two lines, GBK, CR LF.
 inline QByteArray exportHead()
 {
-    return ansicodec::encode(QStringLiteral("600006 东风汽车 日线 前复权\r\n"
+    return ansicodec::encode(QStringLiteral("600006 示例股票 日线 前复权\r\n"
                                             "      日期\t    开盘\t    最高\t    最低\t    收盘\t    成交量\t    成交额\r\n"));
 }
 
@@ -59,7 +59,7 @@ inline QByteArray exportRow(int i, const QByteArray &price = "3.10")
 
 inline QByteArray exportSourceLine()
 {
-    return ansicodec::encode(QStringLiteral("数据来源:通达信\r\n"));
+    return ansicodec::encode(QStringLiteral("数据来源:行情软件\r\n"));
 }
 
 inline QByteArray exportFile(int rows = kEnoughRows)

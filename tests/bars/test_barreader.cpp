@@ -137,6 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
         GoodFile{"export_with_source_line", exportFile(), "whatever.txt", "600006", kEnoughRows},
         GoodFile{"export_without_source_line", exportFile().chopped(exportSourceLine().size()), "a.txt",
                  "600006", kEnoughRows},
+        // U+2029 in GB18030: a paragraph break inside the code.
+        GoodFile{"export_code_with_paragraph_separator", replaced(exportFile(), "600006", "600006\x81\x36\xA6\x36" "A"),
+                 "a.txt", "600006 A", kEnoughRows},
         GoodFile{"export_blanks_and_commas", exportWithBlanksAndCommas(), "a.txt", "600006", kEnoughRows},
         GoodFile{"many_rows", csvFile(1000), "x.csv", "x", 1000},
         GoodFile{"longest_last_row_ended_by_cr", longestLastRowWithoutLineFeed(), "x.csv", "x", kEnoughRows + 1}),
@@ -201,6 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"missing_column", "Date,Open,High,Low,Volume\n", 1, "no Close column in the header row"},
         BadFile{"export_missing_column", exportHead().replace("\xca\xd5\xc5\xcc", "xx"), 2,
                 "no 收盘 column in the header row"},
+        BadFile{"export_without_code_line", exportHead().mid(exportHead().indexOf('\n') + 1) + exportRow(0) + exportRow(1), 1,
+                "the first line must give the stock code, name and period"},
         BadFile{"export_without_code", "  \r\n" + exportHead().mid(exportHead().indexOf('\n') + 1) + exportRow(0), 1,
                 "no stock code on the first line"},
         BadFile{"too_few_fields", csvWithRow(5, "2010-01-09,3.1,3.1,3.1\n"), 7, "the row has 4 fields, 6 are needed"},
@@ -233,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"header_only", csvHeader(), 1, "0 rows of daily bars, at least 60 are needed"},
         BadFile{"line_too_long", csvHeader() + QByteArray(5000, '1'), 2, "the line is longer than 4096 bytes"},
         BadFile{"export_bad_row", exportWithRow(3, "2010/01/07\t3.1\t3.1\r\n"), 6, "the row has 3 fields, 6 are needed"},
-        BadFile{"export_text_between_rows", exportWithRow(3, exportSourceLine()), 6, "not a row: 数据来源:通达信"},
+        BadFile{"export_text_between_rows", exportWithRow(3, exportSourceLine()), 6, "not a row: 数据来源:行情软件"},
         BadFile{"export_stray_control_byte", exportWithRow(3, "2010/01/07\t3.1\r3.1\r\n"), 6,
                 "binary data, not a price file"}),
     [](const auto &info) { return std::string(info.param.name); });

@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RealDays, EveryDayOfTheSliceAgreesWithExactArithmetic)
 {
     const Series series = realSlice();
-    for (std::size_t rows = FieldWindow::kRowsNeeded; rows <= series.bars.size(); ++rows) {
+    for (std::size_t rows = kRowsNeeded; rows <= series.bars.size(); ++rows) {
         SCOPED_TRACE(rows);
         expectExactFields(series, rows);
     }
@@ -176,7 +176,7 @@ TEST(RealDays, EveryDayOfTheSliceAgreesWithExactArithmetic)
 std::vector<Bar> closes(const QByteArray &base, const std::vector<QByteArray> &last)
 {
     QByteArray bytes = barfiles::csvHeader();
-    const int baseRows = FieldWindow::kRowsNeeded - int(last.size());
+    const int baseRows = kRowsNeeded - int(last.size());
     for (int i = 0; i < baseRows; ++i)
         bytes += barfiles::csvRow(i, base);
     for (std::size_t i = 0; i < last.size(); ++i)
