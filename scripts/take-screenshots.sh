@@ -6,12 +6,13 @@
 #
 # Usage: scripts/take-screenshots.sh [build-dir]
 set -euo pipefail
+self=$(realpath "$0") # run again under xvfb-run from the root
 cd "$(dirname "$0")/.."
 
 build=$(realpath "${1:-build}")
 docs=$PWD/docs
 if [ -z "${SCREENSHOTS_INSIDE_XVFB:-}" ]; then
-    SCREENSHOTS_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
+    SCREENSHOTS_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" "$self" "$@"
 fi
 
 work=$(mktemp -d)
