@@ -99,7 +99,17 @@ void showYear(QChart &chart, const BacktestResult &result, int year)
         low = std::min(low, row->low);
         high = std::max(high, row->high);
     }
-    const qreal margin = priceOf(high - low) * kPriceMargin;
-    chart.axes(Qt::Horizontal).first()->setRange(first->date.startOfDay(), last->date.startOfDay());
+    // The axes refuse an empty range: a year of one row or prices that never
+    // moved get a day on either side and a margin of the price itself.
+    QDateTime from = first->date.startOfDay();
+    QDateTime to = last->date.startOfDay();
+    if (from == to) {
+        from = from.addDays(-1);
+        to = to.addDays(1);
+    }
+    qreal margin = priceOf(high - low) * kPriceMargin;
+    if (margin == 0)
+        margin = priceOf(high) == 0 ? kPriceMargin : priceOf(high) * kPriceMargin;
+    chart.axes(Qt::Horizontal).first()->setRange(from, to);
     chart.axes(Qt::Vertical).first()->setRange(priceOf(low) - margin, priceOf(high) + margin);
 }
