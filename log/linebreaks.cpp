@@ -12,13 +12,25 @@ constexpr char kCr = '\r';
 constexpr char kLf = '\n';
 constexpr char kNul = '\0';
 
+// Whether `size` bytes hold no NUL and an LF exactly in the byte after each
+// CR; crPending carries a CR at the end from one call to the next.
+bool bytesInSavedForm(const char *data, qsizetype size, bool &crPending)
+{
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = data[i];
+        if (c == kNul || (c == kLf) != crPending)
+            return false;
+        crPending = c == kCr;
+    }
+    return true;
+}
+
 #if defined(__SSE2__)
 constexpr qsizetype kVector = 16;
 
-// Whether `size` bytes (a multiple of kVector) hold no NUL and an LF exactly
-// in the byte after each CR; crPending carries a CR at the end from one
-// call to the next. Sixteen bytes at a time: a long history is read at the
-// speed of the disk cache, and checking it must not take much longer.
+// The same for `size` bytes, a multiple of kVector, sixteen at a time: a
+// long history is read at the speed of the disk cache, and checking it
+// must not take much longer.
 bool vectorsInSavedForm(const char *data, qsizetype size, bool &crPending)
 {
     const __m128i nul = _mm_setzero_si128();
@@ -40,17 +52,8 @@ bool vectorsInSavedForm(const char *data, qsizetype size, bool &crPending)
 #else
 constexpr qsizetype kVector = 1;
 
-// The same check one byte at a time, where no vector instructions are known.
-bool vectorsInSavedForm(const char *data, qsizetype size, bool &crPending)
-{
-    for (qsizetype i = 0; i < size; ++i) {
-        const char c = data[i];
-        if (c == kNul || (c == kLf) != crPending)
-            return false;
-        crPending = c == kCr;
-    }
-    return true;
-}
+// One byte at a time where no vector instructions are known.
+constexpr auto vectorsInSavedForm = bytesInSavedForm;
 #endif
 
 // Calls onLine(begin, length) for each line of the content before the first
@@ -158,12 +161,8 @@ void NormalFormCheck::feed(QByteArrayView chunk)
     if (chunk.isEmpty())
         return;
     const qsizetype vectorBytes = normal_ ? chunk.size() / kVector * kVector : 0;
-    normal_ = normal_ && vectorsInSavedForm(chunk.data(), vectorBytes, crPending_);
-    for (qsizetype i = vectorBytes; normal_ && i < chunk.size(); ++i) {
-        const char c = chunk[i];
-        normal_ = c != kNul && (c == kLf) == crPending_;
-        crPending_ = c == kCr;
-    }
+    normal_ = normal_ && vectorsInSavedForm(chunk.data(), vectorBytes, crPending_)
+              && bytesInSavedForm(chunk.data() + vectorBytes, chunk.size() - vectorBytes, crPending_);
     last_ = chunk.back();
 }
 
