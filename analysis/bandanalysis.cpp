@@ -122,8 +122,9 @@ void BandAnalysis::predict(const AnalysisInput &input, const AnalysisLabels &lab
     const Extended buy = buypoint_;
     const Extended sell = sellpoint_;
     const double amplitude = rounddec(kDecimals, toDouble(mul(div(sub(sell, buy), buy), kPercent)));
+    const QDate lineDate = input.lineDate.isValid() ? input.lineDate : QDate::currentDate();
     QStringList fields;
-    fields << QStringLiteral("预测") << (input.lineDate.isValid() ? dateText(input.lineDate) : dateText()) << QStringLiteral("模式:") + integerText(mode)
+    fields << QStringLiteral("预测") << dateText(lineDate) << QStringLiteral("模式:") + integerText(mode)
            << input.stockCode << QStringLiteral("买点") << labels.buyPoint << QStringLiteral("卖点")
            << labels.sellPoint << QStringLiteral("震幅") << numberText(amplitude) << QStringLiteral("差价");
     const double pricediff = rounddec(kDecimals, toDouble(sub(sell, buy)));
