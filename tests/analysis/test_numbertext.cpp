@@ -6,20 +6,12 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <limits>
 
 namespace {
 
-// An extended real from its sign-and-exponent field and its significand.
-Extended fromBits(std::uint16_t signAndExponent, std::uint64_t significand)
-{
-    Extended v = 0;
-    std::memcpy(&v, &significand, sizeof significand);
-    std::memcpy(reinterpret_cast<char *>(&v) + 8, &signAndExponent, sizeof signAndExponent);
-    return v;
-}
+using extended::fromBits;
 
 const Extended kLargest = std::numeric_limits<Extended>::max();
 const Extended kSmallestNormal = std::numeric_limits<Extended>::min();
