@@ -9,9 +9,18 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 jobs=$(nproc)
+# A later run, in this clone or a fresh one, takes what an earlier run
+# compiled from ccache: it keys objects on paths inside the clone, not on
+# where the clone lies.
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+
 current=""
+times=()
 section() {
-    [ -z "$current" ] || echo "---- $current: $((SECONDS - section_start)) s"
+    if [ -n "$current" ]; then
+        times+=("$(printf '%5d s  %s' $((SECONDS - section_start)) "$current")")
+        echo "---- $current: $((SECONDS - section_start)) s"
+    fi
     current=$1
     section_start=$SECONDS
     printf '\n==== %s ====\n' "$1"
@@ -46,3 +55,4 @@ section "arm64 cross build, tests under qemu-user, Analyse cases compared, packa
 scripts/run-arm64-tests.sh build-arm64 build
 
 section "All checks passed in $SECONDS s"
+printf '%s\n' "${times[@]}"

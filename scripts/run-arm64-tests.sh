@@ -10,6 +10,9 @@
 # Usage: scripts/run-arm64-tests.sh [build-dir] [native-build-dir] [cases]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Line tables are enough for a failure's stack trace, and build in much
+# less time than full debugging information.
+line_tables="-O2 -g1 -DNDEBUG"
 
 build=${1:-build-arm64}
 native=${2:-build}
@@ -27,7 +30,8 @@ scripts/make-arm64-sysroot.sh "$build" || fail "cannot make the arm64 sysroot"
 step "packages and sysroot"
 
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DPROJECT1_ARM64_SYSROOT="$sysroot" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPROJECT1_BUILD_BENCHMARKS=OFF
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPROJECT1_BUILD_BENCHMARKS=OFF \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$line_tables"
 cmake --build "$build" -j"$jobs"
 step "cross build"
 
