@@ -6,6 +6,7 @@
 #include "account/fileaccount.h"
 #include "account/report.h"
 #include "account/reporttext.h"
+#include "analysis/numbertext.h"
 #include "backtest/filebacktest.h"
 #include "platform/localesettings.h"
 
@@ -44,7 +45,11 @@ TEST_F(TtrcAccount, SeesExactlyTheBacktestsPredictions)
         ASSERT_LT(predictions.size(), backtest.trades.size());
         const Trade &trade = backtest.trades[predictions.size()];
         EXPECT_EQ(trade.signalRow, int(row));
-        EXPECT_EQ(Extended(result->rows[row].prediction->buy) / kUnitsPerYuan, trade.buyPoint);
+        const auto points = [](Extended value) {
+            return readDecimal(numberText(value, u'.'), u'.', kUnitDecimals, ExtraDecimals::Reject);
+        };
+        EXPECT_EQ(points(trade.buyPoint), result->rows[row].prediction->buy);
+        EXPECT_EQ(points(trade.sellPoint), result->rows[row].prediction->sell);
         predictions.push_back(trade);
     }
     EXPECT_EQ(predictions.size(), backtest.trades.size());
