@@ -58,7 +58,9 @@ LimitPrices limitPrices(Price previousClose, int percent)
     // previous close × (100 ± percent) is in units of 10^-2 units; a fen is
     // 10^4 of those.
     constexpr std::int64_t kPerFen = kPercent * kUnitsPerFen;
-    const auto fen = [&](std::int64_t factor) { return (previousClose * factor + kPerFen / 2) / kPerFen * kUnitsPerFen; };
+    const auto fen = [&](std::int64_t factor) {
+        return (previousClose * factor + kPerFen / 2) / kPerFen * kUnitsPerFen;
+    };
     return {fen(kPercent - percent), fen(kPercent + percent)};
 }
 

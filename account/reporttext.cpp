@@ -34,7 +34,9 @@ QList<ReportLine> seriesLines(const AccountResult &result, const AccountReport &
 {
     const SeriesFigures &a = report.account;
     const SeriesFigures &h = report.hold;
-    const auto peak = [&](const SeriesFigures &f) { return f.drawdown.depth < 0 ? dateText(result, f.drawdown.peak) : QString(); };
+    const auto peak = [&](const SeriesFigures &f) {
+        return f.drawdown.depth < 0 ? dateText(result, f.drawdown.peak) : QString();
+    };
     const auto trough = [&](const SeriesFigures &f) {
         return f.drawdown.depth < 0 ? dateText(result, f.drawdown.trough) : QString();
     };
