@@ -73,11 +73,6 @@ AccountInput accountInputOfFile(const QString &fileName)
     return inputOf([&](const BarSink &sink) { return barreader::readFile(fileName, sink); });
 }
 
-AccountInput accountInputOfBytes(const QByteArray &bytes, const QString &fileName)
-{
-    return inputOf([&](const BarSink &sink) { return barreader::readBytes(bytes, fileName, sink); });
-}
-
 AccountResult simulateFile(const QString &fileName, const AccountRules &rules)
 {
     return runAccount(accountInputOfFile(fileName), rules);

@@ -6,12 +6,10 @@
 
 #include "account.h"
 
-#include <QByteArray>
 #include <QString>
 
-// Both throw BarFileError.
+// Throws BarFileError.
 AccountInput accountInputOfFile(const QString &fileName);
-AccountInput accountInputOfBytes(const QByteArray &bytes, const QString &fileName);
 
 // Throws BarFileError.
 AccountResult simulateFile(const QString &fileName, const AccountRules &rules);

@@ -41,11 +41,6 @@ Money feeOf(Money value, Rate rate)
     return static_cast<Money>((scaled + perFen / 2) / perFen) * kUnitsPerFen;
 }
 
-Money roundToFen(Money amount)
-{
-    return (amount + kUnitsPerFen / 2) / kUnitsPerFen * kUnitsPerFen;
-}
-
 std::optional<std::int64_t> readDecimal(QStringView text, QChar point, int decimals, ExtraDecimals extra)
 {
     std::int64_t whole = 0;

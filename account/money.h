@@ -32,8 +32,6 @@ inline Money valueOf(std::int64_t shares, Price price)
 
 // value × rate rounded half up to the fen; value >= 0, rate >= 0.
 Money feeOf(Money value, Rate rate);
-// Half up to the fen; amount >= 0.
-Money roundToFen(Money amount);
 
 enum class ExtraDecimals { Reject, Round };
 

@@ -17,21 +17,6 @@ double ratio(Money a, Money b)
     return static_cast<double>(a) / static_cast<double>(b);
 }
 
-SeriesFigures figuresOf(const AccountResult &result, bool hold)
-{
-    std::vector<Money> equity;
-    std::vector<bool> holding;
-    equity.reserve(result.equity.size());
-    holding.reserve(result.equity.size());
-    for (const EquityRow &row : result.equity) {
-        equity.push_back(hold ? row.holdEquity : row.equity);
-        holding.push_back(hold ? result.holdShares > 0 : row.shares > 0);
-    }
-    return seriesFigures(result.rules.capital, equity, holding);
-}
-
-} // namespace
-
 Drawdown maximumDrawdown(const std::vector<Money> &equity)
 {
     Drawdown deepest;
@@ -70,6 +55,21 @@ std::optional<double> sharpeRatio(const std::vector<Money> &equity)
         return std::nullopt;
     return mean / deviation * std::sqrt(double(kTradingDaysPerYear));
 }
+
+SeriesFigures figuresOf(const AccountResult &result, bool hold)
+{
+    std::vector<Money> equity;
+    std::vector<bool> holding;
+    equity.reserve(result.equity.size());
+    holding.reserve(result.equity.size());
+    for (const EquityRow &row : result.equity) {
+        equity.push_back(hold ? row.holdEquity : row.equity);
+        holding.push_back(hold ? result.holdShares > 0 : row.shares > 0);
+    }
+    return seriesFigures(result.rules.capital, equity, holding);
+}
+
+} // namespace
 
 SeriesFigures seriesFigures(Money start, const std::vector<Money> &equity, const std::vector<bool> &holding)
 {

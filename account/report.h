@@ -34,8 +34,6 @@ struct SeriesFigures
 
 // equity holds at least one row; start > 0.
 SeriesFigures seriesFigures(Money start, const std::vector<Money> &equity, const std::vector<bool> &holding);
-Drawdown maximumDrawdown(const std::vector<Money> &equity);
-std::optional<double> sharpeRatio(const std::vector<Money> &equity);
 
 struct AccountReport
 {

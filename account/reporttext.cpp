@@ -15,6 +15,11 @@ QString tr(const char *text)
     return QCoreApplication::translate("AccountReport", text);
 }
 
+QString percentText(double share)
+{
+    return QString::number(share * 100, 'f', kRatioDecimals) + QStringLiteral(" %");
+}
+
 QString optionalPercent(const std::optional<double> &share)
 {
     return share ? percentText(*share) : QString();
@@ -69,11 +74,6 @@ QList<ReportLine> tradeLines(const AccountResult &result, const AccountReport &r
 }
 
 } // namespace
-
-QString percentText(double share)
-{
-    return QString::number(share * 100, 'f', kRatioDecimals) + QStringLiteral(" %");
-}
 
 QList<ReportLine> reportLines(const AccountResult &result, const AccountReport &report)
 {

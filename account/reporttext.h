@@ -18,5 +18,3 @@ struct ReportLine
 QList<ReportLine> reportLines(const AccountResult &result, const AccountReport &report);
 QString reportHeadline(const QString &fileName, const AccountResult &result);
 QString reportText(const QList<ReportLine> &lines);
-
-QString percentText(double share);
