@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QChartView>
 #include <QImage>
 #include <QPushButton>
@@ -99,6 +102,22 @@ TEST_F(AccountPageTest, ChangingTheCapitalRunsTheAccountAgain)
     // commission on each side turns the gain into a loss.
     EXPECT_EQ(figure(QStringLiteral("Start equity")), QStringList({"1000.00", "1000.00"}));
     EXPECT_EQ(figure(QStringLiteral("Final equity")), QStringList({"967.70", "1222.99"}));
+}
+
+TEST_F(AccountPageTest, EveryControlHasAnAccessibleName)
+{
+    QList<QWidget *> controls;
+    for (QWidget *widget : window->accountPage->findChildren<QWidget *>()) {
+        // A table's own parts (headers, corner button) speak for the table.
+        const bool partOfTable = qobject_cast<QAbstractScrollArea *>(widget->parentWidget()) != nullptr;
+        const bool control = qobject_cast<QAbstractButton *>(widget) || qobject_cast<QAbstractSpinBox *>(widget)
+                             || qobject_cast<QAbstractScrollArea *>(widget);
+        if (control && !partOfTable)
+            controls << widget;
+    }
+    EXPECT_EQ(controls.size(), 5); // capital, save, table, two charts
+    for (QWidget *control : controls)
+        EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
 }
 
 TEST_F(AccountPageTest, SavesTheChartsAsPng)
