@@ -5,6 +5,7 @@
 #include "backtestwindow.h"
 #include "pricefileloader.h"
 
+#include "account/fileaccount.h"
 #include "backtest/filebacktest.h"
 
 #include <QGuiApplication>
@@ -38,11 +39,10 @@ BacktestWindow *BacktestLauncher::open()
     if (fileName.isEmpty())
         return nullptr;
     try {
-        BacktestResult result = [&] {
-            const WaitCursor waiting;
-            return backtestFile(fileName, kDefaultHorizon);
-        }();
-        auto *window = new BacktestWindow(std::move(result), fileName, kDefaultHorizon, &form_);
+        const WaitCursor waiting;
+        BacktestResult result = backtestFile(fileName, kDefaultHorizon);
+        AccountInput account = accountInputOfFile(fileName);
+        auto *window = new BacktestWindow(std::move(result), std::move(account), fileName, kDefaultHorizon, &form_);
         window->show();
         return window;
     } catch (const std::exception &) {

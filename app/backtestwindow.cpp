@@ -1,5 +1,6 @@
 #include "backtestwindow.h"
 
+#include "accountpage.h"
 #include "application.h"
 #include "backtest/summarytext.h"
 #include "platform/messageboxes.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -23,7 +25,8 @@ constexpr int kSummaryHeight = 260;
 
 } // namespace
 
-BacktestWindow::BacktestWindow(BacktestResult result, const QString &fileName, int horizon, QWidget *parent)
+BacktestWindow::BacktestWindow(BacktestResult result, AccountInput account, const QString &fileName, int horizon,
+                               QWidget *parent)
     : QWidget(parent, Qt::Window), result_(std::move(result)), folder_(QFileInfo(fileName).absolutePath())
 {
     setWindowTitle(QStringLiteral("Backtest - %1").arg(QFileInfo(fileName).fileName()));
@@ -59,10 +62,19 @@ BacktestWindow::BacktestWindow(BacktestResult result, const QString &fileName, i
     controls->addWidget(yearBox);
     controls->addStretch();
     controls->addWidget(saveButton);
+    auto *backtestPage = new QWidget(this);
+    auto *backtestLayout = new QVBoxLayout(backtestPage);
+    backtestLayout->addWidget(summary);
+    backtestLayout->addLayout(controls);
+    backtestLayout->addWidget(chartView, 1);
+
+    accountPage = new AccountPage(std::move(account), folder_, this);
+    pages = new QTabWidget(this);
+    pages->addTab(backtestPage, tr("&Backtest"));
+    pages->addTab(accountPage, tr("&Account"));
+    pages->setAccessibleName(tr("Backtest and account pages"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(summary);
-    layout->addLayout(controls);
-    layout->addWidget(chartView, 1);
+    layout->addWidget(pages);
 
     connect(yearBox, &QComboBox::currentIndexChanged, this, &BacktestWindow::showSelectedYear);
     // Choosing the shown year again undoes a zoom by dragging.

@@ -2,6 +2,7 @@
 
 #include "analysecommand.h"
 #include "backtestcommand.h"
+#include "simulatecommand.h"
 #include "terminaltext.h"
 
 #include "bars/watchlist.h"
@@ -28,6 +29,7 @@ struct Subcommand
 const Subcommand kSubcommands[] = {
     {"analyse", runAnalyse},
     {"backtest", runBacktest},
+    {"simulate", runSimulate},
 };
 
 const QStringList kInformationOptions = {QStringLiteral("-h"), QStringLiteral("--help"), QStringLiteral("-?"),
@@ -40,7 +42,9 @@ void describeWindow(QCommandLineParser &parser)
         QStringLiteral("Swing trade buy and sell points from the 5-day and 60-day averages.\n"
                        "With FILE, the input fields are filled from that price file.\n\n"
                        "Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...\n"
-                       "                  %1 backtest [--horizon N] [--trades OUT.csv] FILE|FOLDER...")
+                       "                  %1 backtest [--horizon N] [--trades OUT.csv] FILE|FOLDER...\n"
+                       "                  %1 simulate [--capital YUAN] [--horizon N] [--trades OUT.csv]\n"
+                       "                           [--equity OUT.csv] [fee options] FILE|FOLDER...")
             .arg(QCoreApplication::applicationName()));
     parser.addHelpOption();
     parser.addVersionOption();

@@ -25,6 +25,8 @@ DaySignal pointsSignal(int row, int mode, const QString &buyText, const QString 
     signal.mode = mode;
     signal.buyPoint = readNumber(buyText);
     signal.sellPoint = readNumber(sellText);
+    signal.buyText = buyText;
+    signal.sellText = sellText;
     signal.kind = signal.buyPoint < signal.sellPoint ? DayKind::Prediction : DayKind::Inverted;
     return signal;
 }

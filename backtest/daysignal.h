@@ -17,6 +17,8 @@ struct DaySignal
     QString errorText;   // the fault's text, for DayKind::Error
     Extended buyPoint = 0;
     Extended sellPoint = 0;
+    QString buyText; // the labels' texts the points were read from
+    QString sellText;
 };
 
 DaySignal notWorthSignal(int row);

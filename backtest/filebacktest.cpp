@@ -1,33 +1,10 @@
 #include "filebacktest.h"
 
+#include "dayanalyser.h"
+
 #include "bars/barreader.h"
-#include "bars/fieldwindow.h"
-#include "bars/fileanalysis.h"
 
 namespace {
-
-constexpr int kTracingOff = 0;
-
-DaySignal analyseDay(const FieldWindow &window, int row, const QDate &today)
-{
-    TenFields fields;
-    try {
-        fields = window.fields();
-    } catch (const FpError &error) {
-        return errorSignal(row, error.message());
-    }
-    // The stock code only fills a text field of the prediction line.
-    const FileAnalysis analysis = analyseFields(fields, QString(), kTracingOff, today);
-    switch (analysis.outcome) {
-    case FileAnalysis::Outcome::NotWorth:
-        break;
-    case FileAnalysis::Outcome::Fault:
-        return errorSignal(row, analysis.faultText);
-    case FileAnalysis::Outcome::Predicted:
-        return pointsSignal(row, analysis.mode, analysis.labels.buyPoint, analysis.labels.sellPoint);
-    }
-    return notWorthSignal(row);
-}
 
 // Keeps the rows' prices and analyses each day once the window is full.
 class DayCollector
@@ -46,19 +23,15 @@ public:
     void add(const Bar &bar)
     {
         rows.push_back({bar.date, bar.openValue, bar.highValue, bar.lowValue, bar.closeValue});
-        window_.add(bar);
-        if (window_.ready())
-            days.push_back(analyseDay(window_, int(rows.size() - 1), today_));
+        if (std::optional<DaySignal> day = analyser_.add(bar))
+            days.push_back(std::move(*day));
     }
 
     std::vector<DailyPrices> rows;
     std::vector<DaySignal> days;
 
 private:
-    FieldWindow window_;
-    // Every day's prediction line is written today: asked for once, as the
-    // system's answer costs more than a day's analysis.
-    const QDate today_ = QDate::currentDate();
+    DayAnalyser analyser_;
 };
 
 template <typename Read>

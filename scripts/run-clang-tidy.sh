@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the project's .clang-tidy over the program's own
-# sources (app/, analysis/, backtest/, bars/, log/, platform/), using the compile commands of
+# sources (app/, analysis/, account/, backtest/, bars/, log/, platform/), using the compile commands of
 # a configured build. Any warning is an error.
 #
 # Usage: scripts/run-clang-tidy.sh [build-dir]
@@ -13,4 +13,4 @@ if [ ! -f "$build/compile_commands.json" ]; then
     exit 1
 fi
 root=$(printf '%s' "$PWD" | sed 's/[][\.*^$+?(){}|]/\\&/g')
-run-clang-tidy -p "$build" -j"$(nproc)" -quiet "^$root/(app|analysis|backtest|bars|log|platform)/[^/]*\.cpp$"
+run-clang-tidy -p "$build" -j"$(nproc)" -quiet "^$root/(app|analysis|account|backtest|bars|log|platform)/[^/]*\.cpp$"

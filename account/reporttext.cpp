@@ -1,0 +1,109 @@
+#include "reporttext.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kRatioDecimals = 2;
+constexpr int kColumnWidth = 14;
+constexpr int kColumnGap = 2;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("AccountReport", text);
+}
+
+QString percentText(double share)
+{
+    return QString::number(share * 100, 'f', kRatioDecimals) + QStringLiteral(" %");
+}
+
+QString optionalPercent(const std::optional<double> &share)
+{
+    return share ? percentText(*share) : QString();
+}
+
+QString optionalRatio(const std::optional<double> &value)
+{
+    return value ? QString::number(*value, 'f', kRatioDecimals) : QString();
+}
+
+QString dateText(const AccountResult &result, std::size_t index)
+{
+    return result.dateOfSeries(index).toString(Qt::ISODate);
+}
+
+QList<ReportLine> seriesLines(const AccountResult &result, const AccountReport &report)
+{
+    const SeriesFigures &a = report.account;
+    const SeriesFigures &h = report.hold;
+    const auto peak = [&](const SeriesFigures &f) {
+        return f.drawdown.depth < 0 ? dateText(result, f.drawdown.peak) : QString();
+    };
+    const auto trough = [&](const SeriesFigures &f) {
+        return f.drawdown.depth < 0 ? dateText(result, f.drawdown.trough) : QString();
+    };
+    return {
+        {tr("Start equity"), moneyText(a.start), moneyText(h.start)},
+        {tr("Final equity"), moneyText(a.final), moneyText(h.final)},
+        {tr("Total return"), percentText(a.totalReturn), percentText(h.totalReturn)},
+        {tr("Annualised return"), optionalPercent(a.annualisedReturn), optionalPercent(h.annualisedReturn)},
+        {tr("Maximum drawdown"), percentText(a.drawdown.depth), percentText(h.drawdown.depth)},
+        {tr("  its peak"), peak(a), peak(h)},
+        {tr("  its trough"), trough(a), trough(h)},
+        {tr("Sharpe ratio"), optionalRatio(a.sharpe), optionalRatio(h.sharpe)},
+        {tr("Exposure"), percentText(a.exposure), percentText(h.exposure)},
+    };
+}
+
+QList<ReportLine> tradeLines(const AccountResult &result, const AccountReport &report)
+{
+    const QString holdTrades = QString::number(result.holdShares > 0 ? 1 : 0);
+    return {
+        {tr("Trades"), QString::number(report.trades), holdTrades},
+        {tr("  still open at the end"), QString::number(report.open ? 1 : 0), holdTrades},
+        {tr("Win rate"), optionalPercent(report.winRate), QString()},
+        {tr("Profit factor"), optionalRatio(report.profitFactor), QString()},
+        {tr("Commission"), moneyText(result.fees.commission), moneyText(result.holdFees.commission)},
+        {tr("Stamp duty"), moneyText(result.fees.stampDuty), moneyText(result.holdFees.stampDuty)},
+        {tr("Transfer fee"), moneyText(result.fees.transferFee), moneyText(result.holdFees.transferFee)},
+        {tr("Orders dropped, too little cash"), QString::number(result.tooLittleCash), QString()},
+    };
+}
+
+} // namespace
+
+QList<ReportLine> reportLines(const AccountResult &result, const AccountReport &report)
+{
+    return seriesLines(result, report) + tradeLines(result, report);
+}
+
+QString reportHeadline(const QString &fileName, const AccountResult &result)
+{
+    const int rows = int(result.equity.size());
+    return tr("%1 (%2): %3 rows from %4 to %5, capital %6, horizon %7")
+        .arg(fileName, result.code)
+        .arg(rows)
+        .arg(dateText(result, 0), dateText(result, std::size_t(rows - 1)), moneyText(result.rules.capital))
+        .arg(result.rules.horizon);
+}
+
+QString reportText(const QList<ReportLine> &lines)
+{
+    qsizetype labelWidth = 0;
+    for (const ReportLine &line : lines)
+        labelWidth = std::max(labelWidth, line.label.size());
+    const auto row = [&](const QString &label, const QString &account, const QString &hold) {
+        QString text = label.leftJustified(labelWidth + kColumnGap) + account.rightJustified(kColumnWidth)
+                       + hold.rightJustified(kColumnWidth);
+        while (text.endsWith(u' '))
+            text.chop(1);
+        return text + u'\n';
+    };
+    QString text = row(QString(), tr("Account"), tr("Buy and hold"));
+    for (const ReportLine &line : lines)
+        text += row(line.label, line.account, line.hold);
+    return text;
+}
