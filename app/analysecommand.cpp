@@ -5,7 +5,9 @@
 #include "terminaltext.h"
 
 #include "bars/watchlist.h"
+#include "log/displaylog.h"
 #include "log/historyfile.h"
+#include "log/textsurface.h"
 
 #include <QCommandLineParser>
 
@@ -29,6 +31,24 @@ void describe(QCommandLineParser &parser)
     parser.addPositionalArgument(QStringLiteral("analyse"), QStringLiteral("The command."));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Price files or folders of them."),
                                  QStringLiteral("FILE|FOLDER..."));
+}
+
+// The display log's bytes after the results' lines were written to it in
+// order, as the window's save would take them.
+QByteArray displayText(const std::vector<WatchResult> &results, int traceflag)
+{
+    StringSurface surface;
+    DisplayLog log(surface, traceflag);
+    for (const WatchResult &result : results) {
+        QStringList lines = result.analysis.lines;
+        const bool predicted = result.readError.isEmpty() && result.analysis.outcome == FileAnalysis::Outcome::Predicted;
+        const QString prediction = predicted ? lines.takeLast() : QString();
+        for (const QString &line : lines)
+            log.mylog(line);
+        if (predicted)
+            log.mylog2(prediction);
+    }
+    return log.wholeText();
 }
 
 int analyse(const QStringList &files, int traceflag, bool save)

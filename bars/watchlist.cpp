@@ -4,9 +4,6 @@
 #include "barparser.h"
 #include "pricefile.h"
 
-#include "log/displaylog.h"
-#include "log/textsurface.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentMap>
@@ -85,20 +82,4 @@ QStringList resultLines(const WatchResult &result)
         break;
     }
     return lines;
-}
-
-QByteArray displayText(const std::vector<WatchResult> &results, int traceflag)
-{
-    StringSurface surface;
-    DisplayLog log(surface, traceflag);
-    for (const WatchResult &result : results) {
-        QStringList lines = result.analysis.lines;
-        const bool predicted = result.readError.isEmpty() && result.analysis.outcome == FileAnalysis::Outcome::Predicted;
-        const QString prediction = predicted ? lines.takeLast() : QString();
-        for (const QString &line : lines)
-            log.mylog(line);
-        if (predicted)
-            log.mylog2(prediction);
-    }
-    return log.wholeText();
 }

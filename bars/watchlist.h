@@ -4,7 +4,6 @@
 
 #include "fileanalysis.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -28,11 +27,7 @@ QStringList watchListFiles(const QStringList &names);
 std::vector<WatchResult> analyseWatchList(const QStringList &files, int traceflag,
                                           const WatchProgress &progress = {});
 
-// What a result prints: the lines the display log received (trace lines
+// What a result prints: the lines the analysis reported (trace lines
 // and a prediction line), and when there is no prediction line the stock
 // code, a TAB and 不值得做, the fault or the read error.
 QStringList resultLines(const WatchResult &result);
-
-// The display log's bytes after the results' display lines were written to
-// it in order, as the history file's save takes them.
-QByteArray displayText(const std::vector<WatchResult> &results, int traceflag);
