@@ -130,7 +130,7 @@ void TForm1::createControls()
     Memo1->setGeometry(16, 184, 641, 145);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setTabChangesFocus(true);
-    // Tab stops every eight average characters, as in a classic memo.
+    // Tab stops every eight average characters.
     Memo1->setTabStopDistance(8 * Memo1->fontMetrics().averageCharWidth());
 
     Button2 = button(this, "Button2", {112, 157, 75, 25}, QStringLiteral("保存预测"));

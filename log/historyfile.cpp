@@ -76,9 +76,9 @@ bool scan(FileInput &input, OldContent &old)
     return input.readError() == 0;
 }
 
-// The old lines in the worklist, as the classic program held them, while
-// that costs little; nothing reads them back, so a long history is not
-// held in memory once more for them.
+// The old lines go into the worklist too while that costs little; nothing
+// reads them back, so a long history is not held in memory once more for
+// them.
 QByteArrayList oldLines(const OldContent &old)
 {
     if (!old.keptWhole)

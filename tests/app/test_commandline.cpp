@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The same lines saved by the window from its display log and by the
 // command line: the same bytes.
-TEST_F(CommandLineTest, SaveAppendsWhatTheWindowsSaveWouldAppend)
+TEST_F(CommandLineTest, SaveAppendsWhatASaveInTheWindowWouldAppend)
 {
     const QByteArray old = "old history\r\n";
     QDir().mkdir(QStringLiteral("cli"));
@@ -171,7 +171,7 @@ TEST_F(CommandLineTest, SaveAppendsWhatTheWindowsSaveWouldAppend)
     EXPECT_TRUE(fileBytes(QStringLiteral("log.txt")).startsWith(old + "------------------\r\nmmsss0:"));
 }
 
-TEST_F(CommandLineTest, SaveFollowsTheWindowsRuleAndCreatesNoHistory)
+TEST_F(CommandLineTest, SaveFollowsTheWindowRuleAndCreatesNoHistory)
 {
     const ProgramRun result = run({QStringLiteral("analyse"), QStringLiteral("--save"), QStringLiteral("SH600006.csv")});
     EXPECT_EQ(result.status, 0);

@@ -58,7 +58,7 @@ class Endings : public testing::TestWithParam<Ending>
 {
 };
 
-TEST_P(Endings, AreTheWindowsEndings)
+TEST_P(Endings, AreTheEndingsTheWindowGives)
 {
     const FileAnalysis result = analyseFields(GetParam().fields, QStringLiteral("1"), 0);
     EXPECT_EQ(result.outcome, GetParam().outcome);
