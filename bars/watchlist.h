@@ -3,6 +3,7 @@
 #pragma once
 
 #include "fileanalysis.h"
+#include "pricefile.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,7 +13,7 @@
 struct WatchResult
 {
     QString fileName;
-    QString stockCode;
+    QString stockCode; // the file's own, or from its name when it failed before giving it
     QString readError; // set when the file could not be read
     FileAnalysis analysis;
 };
@@ -24,8 +25,13 @@ using WatchProgress = std::function<void(qsizetype done, qsizetype total)>;
 // (*.csv, *.txt), sorted by name.
 QStringList watchListFiles(const QStringList &names);
 
-std::vector<WatchResult> analyseWatchList(const QStringList &files, int traceflag,
-                                          const WatchProgress &progress = {});
+// Reads a file's stock code and last day's fields; throws BarFileError.
+using PriceFileLoader = std::function<PriceFile(const QString &fileName)>;
+
+// A file that cannot be read, or that runs out of memory, fails alone:
+// its result carries the error and the others are analysed.
+std::vector<WatchResult> analyseWatchList(const QStringList &files, int traceflag, const WatchProgress &progress = {},
+                                          const PriceFileLoader &load = loadPriceFile);
 
 // What a result prints: the lines the analysis reported (trace lines
 // and a prediction line), and when there is no prediction line the stock

@@ -73,6 +73,19 @@ TEST_F(CommandLineTest, AFileThatCannotBeReadGivesItsErrorAndStatusOne)
     EXPECT_EQ(result.err, error + u'\n');
 }
 
+TEST_F(CommandLineTest, AnExportThatFailsAfterItsFirstLineIsReportedUnderItsOwnCode)
+{
+    QByteArray bytes = barfiles::exportHead();
+    for (int i = 0; i < 10; ++i)
+        bytes += barfiles::exportRow(i);
+    writeFile(QStringLiteral("SZ000001.txt"), bytes + barfiles::exportRow(10, "x.10"));
+    const ProgramRun result = run({QStringLiteral("analyse"), QStringLiteral("SZ000001.txt"), QStringLiteral("SH600006.csv")});
+    const QString error = QStringLiteral("\"SZ000001.txt\", line 13: the open field is not a number: \"x.10\"");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, QStringList({QStringLiteral("600006\t") + error, kTtrcPrediction.arg(dateText())}));
+    EXPECT_EQ(result.err, error + u'\n');
+}
+
 TEST_F(CommandLineTest, AFolderStandsForItsPriceFilesSortedByName)
 {
     QDir().mkdir(QStringLiteral("list"));
