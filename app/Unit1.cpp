@@ -11,12 +11,14 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -80,9 +82,20 @@ auto reporting(TForm1 *form, Handler handler)
     };
 }
 
+// While another program holds the history's lock, the window keeps painting
+// and its timers keep running. Input waits until the command is done, so
+// that no second command starts inside this one.
+void pauseWithEventsFlowing(std::chrono::milliseconds time)
+{
+    QEventLoop loop;
+    QTimer::singleShot(time, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent)
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent), history_(QString::fromLatin1(HistoryFile::kFileName), pauseWithEventsFlowing)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kCaption);
