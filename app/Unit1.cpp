@@ -88,7 +88,10 @@ auto reporting(TForm1 *form, Handler handler)
 void pauseWithEventsFlowing(std::chrono::milliseconds time)
 {
     QEventLoop loop;
-    QTimer::singleShot(time, &loop, &QEventLoop::quit);
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(time);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
