@@ -1,9 +1,9 @@
 // The history file opened for one command and locked for its use: readers
-// share the file, a writer has it alone. On Linux these
-// are advisory flock() locks, which other cooperating programs (flock(1)
-// among them) honour too. Only a regular file is ever opened: a FIFO, a
-// socket or a device behind the name is refused before it is touched, so
-// nothing blocks and nothing reads without end.
+// share the file, a writer has it alone. On Linux these are advisory
+// flock() locks, which other cooperating programs (flock(1) among them)
+// honour too. Only a regular file is ever opened: a FIFO, a socket or a
+// device behind the name is refused before it is touched, so nothing
+// blocks and nothing reads without end.
 #pragma once
 
 #include <QString>
