@@ -39,7 +39,7 @@ Extended smaller(Extended a, Extended b)
 
 } // namespace
 
-Verdict BandAnalysis::decide(const AnalysisInput &input, DisplayLog &log, AnalysisLabels &labels)
+Verdict BandAnalysis::decide(const AnalysisInput &input, AnalysisSink &log, AnalysisLabels &labels)
 {
     try {
         ma5 = readNumber(input.ma5Text);
@@ -105,7 +105,7 @@ void BandAnalysis::layGrid(Extended ratio)
     }
 }
 
-int BandAnalysis::findInterval(DisplayLog &log) const
+int BandAnalysis::findInterval(AnalysisSink &log) const
 {
     for (int j = kFirstInterval; j <= kLastInterval; ++j) {
         if (!(lastclose > grid[j])) {
@@ -117,7 +117,7 @@ int BandAnalysis::findInterval(DisplayLog &log) const
     return 0;
 }
 
-void BandAnalysis::predict(const AnalysisInput &input, const AnalysisLabels &labels, DisplayLog &log)
+void BandAnalysis::predict(const AnalysisInput &input, const AnalysisLabels &labels, AnalysisSink &log)
 {
     const Extended buy = buypoint_;
     const Extended sell = sellpoint_;

@@ -2,12 +2,12 @@
 // close, judges the ratio of their gap to the close, lays a seven-level grid
 // in one of two modes, finds the interval holding the close, and derives a
 // buy and a sell point rounded to two decimals. Trace lines and the
-// prediction line go to the display log. Steps up to the label texts are
-// guarded: any failure there is the not-worth verdict. A fault after them
-// leaves as FpError, with the labels already decided.
+// prediction line go to a sink: the display log, in the window. Steps up to
+// the label texts are guarded: any failure there is the not-worth verdict.
+// A fault after them leaves as FpError, with the labels already decided.
 #pragma once
 
-#include "log/displaylog.h"
+#include "analysissink.h"
 #include "platform/fpenv.h"
 
 #include <QDate>
@@ -42,9 +42,9 @@ public:
     static constexpr int kGridLevels = 7;
 
     // Guarded part; on Verdict::Predicted, labels holds the new texts.
-    Verdict decide(const AnalysisInput &input, DisplayLog &log, AnalysisLabels &labels);
+    Verdict decide(const AnalysisInput &input, AnalysisSink &log, AnalysisLabels &labels);
     // Unguarded part: amplitude and prediction line. May throw FpError.
-    void predict(const AnalysisInput &input, const AnalysisLabels &labels, DisplayLog &log);
+    void predict(const AnalysisInput &input, const AnalysisLabels &labels, AnalysisSink &log);
 
     Extended ma5 = 0;
     Extended ma60 = 0;
@@ -58,7 +58,7 @@ public:
 
 private:
     void layGrid(Extended ratio);
-    int findInterval(DisplayLog &log) const;
+    int findInterval(AnalysisSink &log) const;
     double buypoint_ = 0;
     double sellpoint_ = 0;
 };

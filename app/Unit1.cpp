@@ -11,12 +11,14 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -80,9 +82,23 @@ auto reporting(TForm1 *form, Handler handler)
     };
 }
 
+// While another program holds the history's lock, the window keeps painting
+// and its timers keep running. Input waits until the command is done, so
+// that no second command starts inside this one.
+void pauseWithEventsFlowing(std::chrono::milliseconds time)
+{
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(time);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent)
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent), history_(QString::fromLatin1(HistoryFile::kFileName), pauseWithEventsFlowing)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kCaption);
@@ -130,7 +146,7 @@ void TForm1::createControls()
     Memo1->setGeometry(16, 184, 641, 145);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setTabChangesFocus(true);
-    // Tab stops every eight average characters, as in a classic memo.
+    // Tab stops every eight average characters.
     Memo1->setTabStopDistance(8 * Memo1->fontMetrics().averageCharWidth());
 
     Button2 = button(this, "Button2", {112, 157, 75, 25}, QStringLiteral("保存预测"));

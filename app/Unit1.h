@@ -1,4 +1,4 @@
-// The main window: every control at its classic place, the Analyse command
+// The main window: every control at its fixed place, the Analyse command
 // and the history commands wired to the logic in analysis/ and log/.
 #pragma once
 

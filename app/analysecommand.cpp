@@ -1,11 +1,13 @@
 #include "analysecommand.h"
 
 #include "commandline.h"
+#include "filesreport.h"
 #include "progressline.h"
-#include "terminaltext.h"
 
 #include "bars/watchlist.h"
+#include "log/displaylog.h"
 #include "log/historyfile.h"
+#include "log/textsurface.h"
 
 #include <QCommandLineParser>
 
@@ -17,18 +19,31 @@ const QCommandLineOption kSave(QStringLiteral("save"),
 
 void describe(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(
+    commandline::describeSubcommand(
+        parser, QStringLiteral("analyse"),
         QStringLiteral("Runs the Analyse command on the ten fields of each price file's last day and prints one "
                        "line per file: the prediction line, or the stock code, a TAB and 不值得做 or the error.\n"
                        "A FOLDER stands for its *.csv and *.txt files, sorted by name.\n"
-                       "Exit status: 0 every file was read, 1 a file could not be read, 2 bad usage."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption(kTrace);
-    parser.addOption(kSave);
-    parser.addPositionalArgument(QStringLiteral("analyse"), QStringLiteral("The command."));
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Price files or folders of them."),
-                                 QStringLiteral("FILE|FOLDER..."));
+                       "Exit status: 0 every file was read, 1 a file could not be read, 2 bad usage."),
+        {kTrace, kSave});
+}
+
+// The display log's bytes after the results' lines were written to it in
+// order, as the window's save would take them.
+QByteArray displayText(const std::vector<WatchResult> &results, int traceflag)
+{
+    StringSurface surface;
+    DisplayLog log(surface, traceflag);
+    for (const WatchResult &result : results) {
+        QStringList lines = result.analysis.lines;
+        const bool predicted = result.readError.isEmpty() && result.analysis.outcome == FileAnalysis::Outcome::Predicted;
+        const QString prediction = predicted ? lines.takeLast() : QString();
+        for (const QString &line : lines)
+            log.mylog(line);
+        if (predicted)
+            log.mylog2(prediction);
+    }
+    return log.wholeText();
 }
 
 int analyse(const QStringList &files, int traceflag, bool save)
@@ -37,15 +52,13 @@ int analyse(const QStringList &files, int traceflag, bool save)
     const std::vector<WatchResult> results = analyseWatchList(
         files, traceflag, [&](qsizetype done, qsizetype total) { progress.update(done, total); });
     progress.finish();
-    int status = commandline::kSuccess;
+    FilesReport report;
     for (const WatchResult &result : results) {
-        for (const QString &line : resultLines(result))
-            terminaltext::printLine(line);
-        if (!result.readError.isEmpty()) {
-            terminaltext::printError(result.readError + u'\n');
-            status = commandline::kFileError;
-        }
+        report.addLines(resultLines(result));
+        if (!result.readError.isEmpty())
+            report.addError(result.readError);
     }
+    const int status = report.print();
     if (save) {
         QByteArrayList worklist;
         HistoryFile().save(worklist, displayText(results, traceflag));

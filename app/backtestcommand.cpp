@@ -1,6 +1,7 @@
 #include "backtestcommand.h"
 
 #include "commandline.h"
+#include "filesreport.h"
 #include "progressline.h"
 #include "terminaltext.h"
 
@@ -26,7 +27,7 @@ const QCommandLineOption kTrades(QStringLiteral("trades"),
 
 void describe(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(QStringLiteral(
+    commandline::describeSubcommand(parser, QStringLiteral("backtest"), QStringLiteral(
         "Backtest of the buy and sell points on each price file's own history. Every day with 59 days before it\n"
         "is analysed as the window would that evening; the orders of a prediction are valid on the next N rows.\n"
         "Bought on the first row whose low reaches the buy point: at the open if it opens there, else at the\n"
@@ -36,14 +37,8 @@ void describe(QCommandLineParser &parser)
         "N rows left: open, in no rate. Success rate = reached / (reached + expired), 95% Wilson interval.\n"
         "One share, no fees, no taxes, no slippage beyond an opening gap; overlapping predictions each count.\n"
         "A FOLDER stands for its *.csv and *.txt files, sorted by name.\n"
-        "Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption(kHorizon);
-    parser.addOption(kTrades);
-    parser.addPositionalArgument(QStringLiteral("backtest"), QStringLiteral("The command."));
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Price files or folders of them."),
-                                 QStringLiteral("FILE|FOLDER..."));
+        "Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage."),
+        {kHorizon, kTrades});
 }
 
 // The trades file, written as results come in and put in place at the end.
@@ -61,54 +56,51 @@ public:
     }
     void write(const BacktestResult &result) { csv_->write(result); }
     bool commit() { return file_.commit(); }
-    QString error() const { return QStringLiteral("Cannot write %1: %2\n").arg(file_.fileName(), file_.errorString()); }
+    QString error() const { return QStringLiteral("Cannot write %1: %2").arg(file_.fileName(), file_.errorString()); }
 
 private:
     QSaveFile file_;
     std::unique_ptr<TradesCsv> csv_;
 };
 
-struct Report
+// The files read, summed up for the closing summary.
+struct Total
 {
-    QString text;   // standard output
-    QString errors; // standard error
-    BacktestSummary total;
-    qint64 totalRows = 0;
-    qsizetype filesRead = 0;
+    BacktestSummary summary;
+    qint64 rows = 0;
+    qsizetype files = 0;
 };
 
 int backtest(const QStringList &files, int horizon, TradesFile *trades)
 {
     if (trades && !trades->open()) {
-        terminaltext::printError(trades->error());
+        terminaltext::printError(trades->error() + u'\n');
         return commandline::kFileError;
     }
-    Report report;
+    FilesReport report;
+    Total total;
     ProgressLine progress;
     qsizetype done = 0;
     backtestFiles(files, horizon, [&](const FileBacktest &file) {
         progress.update(++done, files.size());
         if (!file.error.isEmpty()) {
-            report.errors += file.error + u'\n';
+            report.addError(file.error);
             return;
         }
-        report.text += fileHeadline(file.fileName, file.result, horizon) + u'\n' + summaryText(file.result.summary)
-                       + u'\n';
-        report.total.merge(file.result.summary);
-        report.totalRows += qint64(file.result.rows.size());
-        ++report.filesRead;
+        report.addText(fileHeadline(file.fileName, file.result, horizon) + u'\n' + summaryText(file.result.summary)
+                       + u'\n');
+        total.summary.merge(file.result.summary);
+        total.rows += qint64(file.result.rows.size());
+        ++total.files;
         if (trades)
             trades->write(file.result);
     });
     progress.finish();
-    if (report.filesRead > 1)
-        report.text += totalHeadline(report.filesRead, report.totalRows, horizon) + u'\n' + summaryText(report.total)
-                       + u'\n';
+    if (total.files > 1)
+        report.addText(totalHeadline(total.files, total.rows, horizon) + u'\n' + summaryText(total.summary) + u'\n');
     if (trades && !trades->commit())
-        report.errors += trades->error();
-    terminaltext::printError(report.errors);
-    terminaltext::printText(report.text);
-    return report.errors.isEmpty() ? commandline::kSuccess : commandline::kFileError;
+        report.addError(trades->error());
+    return report.print();
 }
 
 bool readHorizon(const QCommandLineParser &parser, int &horizon)

@@ -7,7 +7,7 @@
 namespace {
 
 // Each character comes from the first family in the list that has it. The
-// classic faces come first; then the common Linux faces of the same style
+// faces the window names come first; then the common Linux faces of the same style
 // (Song, Hei, Kai standing in for FangSong), then the other styles, so each
 // caption keeps its style where a face of it is installed and never shows
 // boxes where any Chinese face is.
@@ -49,7 +49,7 @@ namespace classicstyle {
 
 QFont windowFont()
 {
-    // Chinese text in the classic window font comes out in Song style. No
+    // Chinese text in the window's Latin font comes out in Song style. No
     // Latin-only fallback: the Chinese faces carry Latin glyphs too, and every
     // extra font the window loads costs start-up time.
     return font(kLatinFaces + kSongFaces + kHeiFaces, 11);

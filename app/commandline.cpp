@@ -74,6 +74,18 @@ int showInformation(QCommandLineParser &parser, const QStringList &arguments)
     parser.showHelp(kSuccess);
 }
 
+void describeSubcommand(QCommandLineParser &parser, const QString &name, const QString &description,
+                        const QList<QCommandLineOption> &options)
+{
+    parser.setApplicationDescription(description);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions(options);
+    parser.addPositionalArgument(name, QStringLiteral("The command."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Price files or folders of them."),
+                                 QStringLiteral("FILE|FOLDER..."));
+}
+
 int runSubcommand(int &argc, char **argv, Describe describe, const Run &run)
 {
     QCoreApplication app(argc, argv);

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 
+class QCommandLineOption;
 class QCommandLineParser;
 
 namespace commandline {
@@ -31,6 +32,10 @@ int showInformation(QCommandLineParser &parser, const QStringList &arguments);
 // price files end it here; otherwise run gets the parser and the price
 // files named, each folder replaced by its own.
 using Describe = void (*)(QCommandLineParser &parser);
+// What every subcommand's describe lays out: the description, help,
+// version, the subcommand's own options, its name and FILE|FOLDER...
+void describeSubcommand(QCommandLineParser &parser, const QString &name, const QString &description,
+                        const QList<QCommandLineOption> &options);
 using Run = std::function<int(const QCommandLineParser &parser, const QStringList &files)>;
 int runSubcommand(int &argc, char **argv, Describe describe, const Run &run);
 

@@ -1,6 +1,7 @@
 #include "simulatecommand.h"
 
 #include "commandline.h"
+#include "filesreport.h"
 #include "progressline.h"
 #include "terminaltext.h"
 
@@ -53,7 +54,8 @@ const Options &options()
 
 void describe(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(tr(
+    const Options &o = options();
+    commandline::describeSubcommand(parser, QStringLiteral("simulate"), tr(
         "An account that follows every prediction of each price file under the A-share rules, beside buy-and-hold.\n"
         "A prediction places a buy order at the buy point, valid on the next N rows, while no shares are held.\n"
         "Bought at the open when it opens at or below the point, else at the point; as many shares as the cash\n"
@@ -61,15 +63,8 @@ void describe(QCommandLineParser &parser)
         "the sell point, else at the close of the last valid row. No trade on a row locked at its price limit.\n"
         "Fees: commission, stamp duty on sells, transfer fee, each rounded half up to the fen.\n"
         "A FOLDER stands for its *.csv and *.txt files, sorted by name.\n"
-        "Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const Options &o = options();
-    parser.addOptions({o.capital, o.horizon, o.commission, o.minCommission, o.noStampDuty, o.noTransferFee, o.trades,
-                       o.equity});
-    parser.addPositionalArgument(QStringLiteral("simulate"), tr("The command."));
-    parser.addPositionalArgument(QStringLiteral("FILE"), tr("Price files or folders of them."),
-                                 QStringLiteral("FILE|FOLDER..."));
+        "Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage."),
+        {o.capital, o.horizon, o.commission, o.minCommission, o.noStampDuty, o.noTransferFee, o.trades, o.equity});
 }
 
 // A CSV file written as results come in and put in place at the end.
@@ -102,29 +97,26 @@ int simulate(const QStringList &files, const AccountRules &rules, CsvFiles &csvF
             return commandline::kFileError;
         }
     }
-    QString text;
-    QString errors;
+    FilesReport report;
     ProgressLine progress;
     qsizetype done = 0;
     simulateFiles(files, rules, [&](const FileAccount &file) {
         progress.update(++done, files.size());
         if (!file.error.isEmpty()) {
-            errors += file.error + u'\n';
+            report.addError(file.error);
             return;
         }
-        text += reportHeadline(QFileInfo(file.fileName).fileName(), file.result) + u'\n'
-                + reportText(reportLines(file.result, accountReport(file.result))) + u'\n';
+        report.addText(reportHeadline(QFileInfo(file.fileName).fileName(), file.result) + u'\n'
+                       + reportText(reportLines(file.result, accountReport(file.result))) + u'\n');
         for (const auto &csv : csvFiles)
             csv->write(file.result);
     });
     progress.finish();
     for (const auto &csv : csvFiles) {
         if (!csv->commit())
-            errors += csv->error();
+            report.addError(csv->error().chopped(1));
     }
-    terminaltext::printError(errors);
-    terminaltext::printText(text);
-    return errors.isEmpty() ? commandline::kSuccess : commandline::kFileError;
+    return report.print();
 }
 
 // Whole units of 10^-decimals from a decimal text; "." is the point.

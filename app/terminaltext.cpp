@@ -4,11 +4,6 @@
 
 namespace terminaltext {
 
-void printLine(const QString &line)
-{
-    printText(line + u'\n');
-}
-
 void printText(const QString &text)
 {
     const QByteArray bytes = text.toUtf8();

@@ -1,11 +1,10 @@
-// Text for the terminal: UTF-8, whatever the locale, one line at a time.
+// Text for the terminal: UTF-8, whatever the locale.
 #pragma once
 
 #include <QString>
 
 namespace terminaltext {
 
-void printLine(const QString &line);      // standard output
 void printText(const QString &text);      // standard output, as it is
 void printError(const QString &text);     // standard error, as it is
 

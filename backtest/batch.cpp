@@ -1,17 +1,22 @@
 #include "batch.h"
 
-#include "filebacktest.h"
+#include "bars/barfileerror.h"
 
 #include <QtConcurrent/QtConcurrentMap>
 
-void backtestFiles(const QStringList &fileNames, int horizon, const FileReport &report)
+#include <new>
+
+void backtestFiles(const QStringList &fileNames, int horizon, const FileReport &report,
+                   const FileBacktester &backtestOne)
 {
-    const auto backtestOne = [horizon](const QString &fileName) {
+    const auto backtestOrFail = [&backtestOne, horizon](const QString &fileName) {
         FileBacktest file{fileName, {}, {}};
         try {
-            file.result = backtestFile(fileName, horizon);
+            file.result = backtestOne(fileName, horizon);
         } catch (const Failure &failure) {
             file.error = failure.message();
+        } catch (const std::bad_alloc &) {
+            file.error = BarFileError::outOfMemory(fileName).message();
         }
         return file;
     };
@@ -19,6 +24,6 @@ void backtestFiles(const QStringList &fileNames, int horizon, const FileReport &
         report(file);
         ++reported;
     };
-    QtConcurrent::blockingMappedReduced<int>(fileNames, backtestOne, reportInOrder,
+    QtConcurrent::blockingMappedReduced<int>(fileNames, backtestOrFail, reportInOrder,
                                              QtConcurrent::OrderedReduce | QtConcurrent::SequentialReduce);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "backtest.h"
+#include "filebacktest.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,5 +18,10 @@ struct FileBacktest
 };
 
 using FileReport = std::function<void(const FileBacktest &)>;
+// The backtest of one file; throws Failure.
+using FileBacktester = std::function<BacktestResult(const QString &fileName, int horizon)>;
 
-void backtestFiles(const QStringList &fileNames, int horizon, const FileReport &report);
+// A file that cannot be read, or that runs out of memory, fails alone: its
+// report carries the error and the others are backtested.
+void backtestFiles(const QStringList &fileNames, int horizon, const FileReport &report,
+                   const FileBacktester &backtestOne = backtestFile);

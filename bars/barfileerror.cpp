@@ -1,11 +1,19 @@
 #include "barfileerror.h"
 
-BarFileError::BarFileError(const QString &fileName, qint64 line, const QString &problem)
-    : Failure(QStringLiteral("\"%1\", line %2: %3").arg(fileName).arg(line).arg(problem)), line_(line)
+#include <QCoreApplication>
+
+BarFileError::BarFileError(const QString &fileName, qint64 line, const QString &problem, QString stockCode)
+    : Failure(QStringLiteral("\"%1\", line %2: %3").arg(fileName).arg(line).arg(problem)), line_(line),
+      stockCode_(std::move(stockCode))
 {
 }
 
-BarFileError::BarFileError(const QString &fileName, const QString &problem)
-    : Failure(QStringLiteral("\"%1\": %2").arg(fileName, problem))
+BarFileError::BarFileError(const QString &fileName, const QString &problem, QString stockCode)
+    : Failure(QStringLiteral("\"%1\": %2").arg(fileName, problem)), stockCode_(std::move(stockCode))
 {
+}
+
+BarFileError BarFileError::outOfMemory(const QString &fileName)
+{
+    return BarFileError(fileName, QCoreApplication::translate("BarFileError", "out of memory"));
 }

@@ -1,5 +1,6 @@
 // A price file that cannot be used: the message names the file, the line
-// and what is wrong with it.
+// and what is wrong with it. It also carries the stock code when the file
+// had given one before it failed.
 #pragma once
 
 #include "platform/failure.h"
@@ -9,12 +10,18 @@
 class BarFileError : public Failure
 {
 public:
-    BarFileError(const QString &fileName, qint64 line, const QString &problem);
-    // Before any line was read: the file cannot be opened or is no file.
-    BarFileError(const QString &fileName, const QString &problem);
+    BarFileError(const QString &fileName, qint64 line, const QString &problem, QString stockCode = QString());
+    // Not of one line: the file cannot be opened or read, or is no file.
+    BarFileError(const QString &fileName, const QString &problem, QString stockCode = QString());
+
+    // Memory ran out while the file was read or analysed.
+    static BarFileError outOfMemory(const QString &fileName);
 
     qint64 line() const noexcept { return line_; }
+    // Empty when the file failed before it gave its code.
+    const QString &stockCode() const noexcept { return stockCode_; }
 
 private:
     qint64 line_ = 0;
+    QString stockCode_;
 };

@@ -136,6 +136,11 @@ QString BarParser::finish()
     return code_;
 }
 
+QString BarParser::stockCode() const
+{
+    return format_ == Format::Unknown ? QString() : code_;
+}
+
 void BarParser::readFirstLine(QByteArrayView line)
 {
     for (const char separator : {',', ';'}) {
@@ -310,5 +315,5 @@ void BarParser::fail(const QString &problem) const
 
 void BarParser::failAt(qint64 line, const QString &problem) const
 {
-    throw BarFileError(fileName_, line, problem);
+    throw BarFileError(fileName_, line, problem, stockCode());
 }

@@ -33,6 +33,10 @@ public:
     // The end of the file: the stock code, or a BarFileError when the file
     // held no header or too few rows.
     QString finish();
+    // The stock code as far as the lines so far give it: a CSV file's from
+    // its name, an export's once its header row showed that the first line
+    // gave it; else empty.
+    QString stockCode() const;
 
     enum class Format { Unknown, Csv, Export };
     enum Column { Date, Open, High, Low, Close, Volume, kColumns };

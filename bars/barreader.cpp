@@ -82,10 +82,12 @@ QString reason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-BarFileError tooLarge(const QString &fileName)
+BarFileError tooLarge(const QString &fileName, const QString &stockCode = QString())
 {
-    return BarFileError(fileName, QStringLiteral("larger than %1 MiB, not a price file")
-                                      .arg(barreader::kMaxFileSize / barreader::kMebibyte));
+    return BarFileError(fileName,
+                        QStringLiteral("larger than %1 MiB, not a price file")
+                            .arg(barreader::kMaxFileSize / barreader::kMebibyte),
+                        stockCode);
 }
 
 // Opening does not wait for a FIFO's writer; what is not a regular file is
@@ -123,12 +125,13 @@ QString readFile(const QString &fileName, const BarSink &sink)
     for (;;) {
         const qint64 got = file.read(buffer.data(), buffer.size());
         if (got < 0)
-            throw BarFileError(fileName, QStringLiteral("cannot read the file. %1").arg(file.errorString()));
+            throw BarFileError(fileName, QStringLiteral("cannot read the file. %1").arg(file.errorString()),
+                               parser.stockCode());
         if (got == 0)
             return feeder.finish();
         total += got;
         if (total > kMaxFileSize) // it grew while being read
-            throw tooLarge(fileName);
+            throw tooLarge(fileName, parser.stockCode());
         feeder.feed(QByteArrayView(buffer.constData(), got));
     }
 }

@@ -1,16 +1,26 @@
 #include "fileanalysis.h"
 
-#include "log/displaylog.h"
-#include "log/textsurface.h"
-
 namespace {
 
-QStringList linesOf(const StringSurface &surface)
+// The lines the analysis reports, in order; trace lines pass as the
+// window's display log passes them, only while the flag is exactly 1.
+class LineCollector : public AnalysisSink
 {
-    QStringList lines = surface.plainText().split(u'\n');
-    lines.removeLast(); // every appended line ends with a break
-    return lines;
-}
+public:
+    LineCollector(QStringList &lines, int traceflag) : lines_(lines), traceflag_(traceflag) {}
+
+    bool tracing() const override { return traceflag_ == 1; }
+    void mylog(const QString &line) override
+    {
+        if (tracing())
+            lines_.append(line);
+    }
+    void mylog2(const QString &line) override { lines_.append(line); }
+
+private:
+    QStringList &lines_;
+    int traceflag_;
+};
 
 } // namespace
 
@@ -18,10 +28,9 @@ FileAnalysis analyseFields(const TenFields &fields, const QString &stockCode, in
 {
     fpenv::reset();
     const AnalysisInput input{fields.ma5, fields.ma60, fields.close1, stockCode, lineDate};
-    StringSurface surface;
-    DisplayLog log(surface, traceflag);
     BandAnalysis analysis;
     FileAnalysis result;
+    LineCollector log(result.lines, traceflag);
     if (analysis.decide(input, log, result.labels) == Verdict::Predicted) {
         result.mode = analysis.mode;
         try {
@@ -32,6 +41,5 @@ FileAnalysis analyseFields(const TenFields &fields, const QString &stockCode, in
             result.faultText = error.message();
         }
     }
-    result.lines = linesOf(surface);
     return result;
 }

@@ -18,7 +18,7 @@ struct FileAnalysis
     AnalysisLabels labels; // on Fault and Predicted
     std::int32_t mode = 0; // 1 or 2 on Fault and Predicted
     QString faultText;     // on Fault
-    // What the display log received, in order: trace lines (while tracing)
+    // What the analysis reported, in order: trace lines (while tracing)
     // and, on Predicted, the prediction line last.
     QStringList lines;
 };

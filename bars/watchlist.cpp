@@ -4,14 +4,12 @@
 #include "barparser.h"
 #include "pricefile.h"
 
-#include "log/displaylog.h"
-#include "log/textsurface.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <atomic>
+#include <new>
 
 namespace {
 
@@ -19,20 +17,33 @@ const QStringList kPriceFilePatterns = {QStringLiteral("*.csv"), QStringLiteral(
 const QString kNotWorth = QStringLiteral("不值得做");
 const QChar kFieldSeparator = u'\t';
 
-WatchResult analyseFile(const QString &fileName, int traceflag)
+// A failed file's error goes under the stock code the file gave, if it got
+// that far, else under the one its name gives.
+void fail(WatchResult &result, const BarFileError &error)
+{
+    if (!error.stockCode().isEmpty())
+        result.stockCode = error.stockCode();
+    if (result.stockCode.isEmpty())
+        result.stockCode = stockCodeFromFileName(result.fileName);
+    result.readError = error.message();
+    fpenv::reset();
+}
+
+WatchResult analyseFile(const QString &fileName, int traceflag, const PriceFileLoader &load)
 {
     // The control word and the fault flags belong to each thread.
     fpenv::reset();
     WatchResult result;
     result.fileName = fileName;
     try {
-        const PriceFile file = loadPriceFile(fileName);
+        const PriceFile file = load(fileName);
         result.stockCode = file.stockCode;
         result.analysis = analyseFields(file.fields, file.stockCode, traceflag);
     } catch (const BarFileError &error) {
-        result.stockCode = stockCodeFromFileName(fileName);
-        result.readError = error.message();
-        fpenv::reset();
+        fail(result, error);
+    } catch (const std::bad_alloc &) {
+        // One file too large for memory fails alone; the others go on.
+        fail(result, BarFileError::outOfMemory(fileName));
     }
     return result;
 }
@@ -54,12 +65,13 @@ QStringList watchListFiles(const QStringList &names)
     return files;
 }
 
-std::vector<WatchResult> analyseWatchList(const QStringList &files, int traceflag, const WatchProgress &progress)
+std::vector<WatchResult> analyseWatchList(const QStringList &files, int traceflag, const WatchProgress &progress,
+                                          const PriceFileLoader &load)
 {
     std::atomic<qsizetype> done{0};
     const qsizetype total = files.size();
     const std::function<WatchResult(const QString &)> work = [&](const QString &fileName) {
-        WatchResult result = analyseFile(fileName, traceflag);
+        WatchResult result = analyseFile(fileName, traceflag, load);
         const qsizetype count = ++done;
         if (progress)
             progress(count, total);
@@ -85,20 +97,4 @@ QStringList resultLines(const WatchResult &result)
         break;
     }
     return lines;
-}
-
-QByteArray displayText(const std::vector<WatchResult> &results, int traceflag)
-{
-    StringSurface surface;
-    DisplayLog log(surface, traceflag);
-    for (const WatchResult &result : results) {
-        QStringList lines = result.analysis.lines;
-        const bool predicted = result.readError.isEmpty() && result.analysis.outcome == FileAnalysis::Outcome::Predicted;
-        const QString prediction = predicted ? lines.takeLast() : QString();
-        for (const QString &line : lines)
-            log.mylog(line);
-        if (predicted)
-            log.mylog2(prediction);
-    }
-    return log.wholeText();
 }

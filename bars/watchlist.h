@@ -3,8 +3,8 @@
 #pragma once
 
 #include "fileanalysis.h"
+#include "pricefile.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -13,7 +13,7 @@
 struct WatchResult
 {
     QString fileName;
-    QString stockCode;
+    QString stockCode; // the file's own, or from its name when it failed before giving it
     QString readError; // set when the file could not be read
     FileAnalysis analysis;
 };
@@ -25,14 +25,15 @@ using WatchProgress = std::function<void(qsizetype done, qsizetype total)>;
 // (*.csv, *.txt), sorted by name.
 QStringList watchListFiles(const QStringList &names);
 
-std::vector<WatchResult> analyseWatchList(const QStringList &files, int traceflag,
-                                          const WatchProgress &progress = {});
+// Reads a file's stock code and last day's fields; throws BarFileError.
+using PriceFileLoader = std::function<PriceFile(const QString &fileName)>;
 
-// What a result prints: the lines the display log received (trace lines
+// A file that cannot be read, or that runs out of memory, fails alone:
+// its result carries the error and the others are analysed.
+std::vector<WatchResult> analyseWatchList(const QStringList &files, int traceflag, const WatchProgress &progress = {},
+                                          const PriceFileLoader &load = loadPriceFile);
+
+// What a result prints: the lines the analysis reported (trace lines
 // and a prediction line), and when there is no prediction line the stock
 // code, a TAB and 不值得做, the fault or the read error.
 QStringList resultLines(const WatchResult &result);
-
-// The display log's bytes after the results' display lines were written to
-// it in order, as the history file's save takes them.
-QByteArray displayText(const std::vector<WatchResult> &results, int traceflag);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "analysis/bandanalysis.h"
+#include "log/displaylog.h"
 #include "log/textsurface.h"
 
 #include <benchmark/benchmark.h>

@@ -14,6 +14,8 @@
 #include "analysis/numberreading.h"
 #include "analysis/numbertext.h"
 #include "fuzzcheck.h"
+#include "log/displaylog.h"
+#include "log/textsurface.h"
 #include "platform/localesettings.h"
 
 #include <QRegularExpression>

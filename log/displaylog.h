@@ -1,15 +1,19 @@
-// The display log: the memo's text seen as CR LF lines of bytes. Appends
-// follow the classic memo rule (a line after a partial last line starts
-// with CR LF and gets none of its own); trace lines pass only while the
-// trace flag is exactly 1; replacing normalises breaks and stops at NUL.
+// The display log: the memo's text seen as CR LF lines of bytes. A line
+// appended after text that ends in a break gets a break of its own at its
+// end; one appended after a partial last line starts with a break and gets
+// none of its own. Trace lines pass only while the trace flag is exactly 1;
+// replacing normalises breaks and stops at NUL. The window's Analyse
+// command reports its lines here.
 #pragma once
 
 #include "textsurface.h"
 
+#include "analysis/analysissink.h"
+
 #include <QByteArray>
 #include <QString>
 
-class DisplayLog
+class DisplayLog : public AnalysisSink
 {
 public:
     // The memo's capacity in UTF-16 code units, CR LF counting as two.
@@ -20,10 +24,10 @@ public:
 
     DisplayLog(TextSurface &surface, const int &traceflag, qsizetype capacity = kDefaultCapacity);
 
-    void mylog(const QString &line);  // only while traceflag == 1
+    void mylog(const QString &line) override;  // only while traceflag == 1
     // Whether mylog passes lines: callers skip writing the ones it would drop.
-    bool tracing() const { return traceflag_ == 1; }
-    void mylog2(const QString &line); // always
+    bool tracing() const override { return traceflag_ == 1; }
+    void mylog2(const QString &line) override; // always
     void clear();
     QByteArray wholeText() const;
     // The most bytes of history that can fit: more are not worth reading.

@@ -17,8 +17,8 @@ ssize_t readSome(int fd, char *into, qsizetype size)
 
 } // namespace
 
-FileInput::FileInput(const QString &fileName, qsizetype pieceSize, LockedFile::Use use)
-    : file_(fileName, use), pieceSize_(pieceSize)
+FileInput::FileInput(const QString &fileName, qsizetype pieceSize, LockedFile::Use use, const LockPause &pause)
+    : file_(fileName, use, pause), pieceSize_(pieceSize)
 {
 }
 

@@ -14,7 +14,7 @@ public:
     static constexpr qsizetype kPieceSize = qsizetype(1) << 20;
 
     explicit FileInput(const QString &fileName, qsizetype pieceSize = kPieceSize,
-                       LockedFile::Use use = LockedFile::Use::Read);
+                       LockedFile::Use use = LockedFile::Use::Read, const LockPause &pause = sleepPause);
 
     // 0 when the file is open for reading; a directory, a FIFO, a socket
     // or a device counts as not openable, as does a file locked by another

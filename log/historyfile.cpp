@@ -76,9 +76,9 @@ bool scan(FileInput &input, OldContent &old)
     return input.readError() == 0;
 }
 
-// The old lines in the worklist, as the classic program held them, while
-// that costs little; nothing reads them back, so a long history is not
-// held in memory once more for them.
+// The old lines go into the worklist too while that costs little; nothing
+// reads them back, so a long history is not held in memory once more for
+// them.
 QByteArrayList oldLines(const OldContent &old)
 {
     if (!old.keptWhole)
@@ -124,13 +124,15 @@ int appendBehind(FileInput &input, const linebreaks::NormalFormCheck &form, cons
 
 } // namespace
 
-HistoryFile::HistoryFile(QString fileName) : fileName_(std::move(fileName)) {}
+HistoryFile::HistoryFile(QString fileName, LockPause pause) : fileName_(std::move(fileName)), pause_(std::move(pause))
+{
+}
 
 void HistoryFile::save(QByteArrayList &worklist, const QByteArray &displayText) const noexcept
 {
     try {
         worklist = QByteArrayList();
-        FileInput input(fileName_, FileInput::kPieceSize, LockedFile::Use::ReadWrite);
+        FileInput input(fileName_, FileInput::kPieceSize, LockedFile::Use::ReadWrite, pause_);
         if (input.openError() != 0 || !directoryWritable(input.file().path()))
             return;
         // Under the lock no other save is under way, so a copy is a stale one.
@@ -157,7 +159,7 @@ void HistoryFile::save(QByteArrayList &worklist, const QByteArray &displayText) 
 
 QByteArray HistoryFile::read(qsizetype maxBytes) const
 {
-    FileInput input(fileName_);
+    FileInput input(fileName_, FileInput::kPieceSize, LockedFile::Use::Read, pause_);
     if (const int error = input.openError())
         fail("open", fileName_, error);
     QByteArray bytes;
@@ -169,7 +171,7 @@ QByteArray HistoryFile::read(qsizetype maxBytes) const
 void HistoryFile::clear(QByteArrayList &worklist) const
 {
     worklist = QByteArrayList();
-    LockedFile file(fileName_, LockedFile::Use::Write);
+    LockedFile file(fileName_, LockedFile::Use::Write, pause_);
     const bool missing = file.error() == ENOENT;
     if (file.error() != 0 && !missing)
         fail("create", fileName_, file.error());

@@ -8,6 +8,8 @@
 // or, where the disk has no room for the copy, gets the block in place.
 #pragma once
 
+#include "lockedfile.h"
+
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QString>
@@ -23,7 +25,10 @@ public:
     // entries); a longer history leaves only the new block's lines in it.
     static constexpr qsizetype kWorklistBudget = qsizetype(8) << 20;
 
-    explicit HistoryFile(QString fileName = QStringLiteral("log.txt"));
+    static constexpr char kFileName[] = "log.txt";
+
+    // pause passes the time while another program holds the file's lock.
+    explicit HistoryFile(QString fileName = QString::fromLatin1(kFileName), LockPause pause = sleepPause);
 
     // Appends a block; does nothing when the file is missing. Every failure
     // is silent and leaves the old content as it was.
@@ -37,4 +42,5 @@ public:
 
 private:
     QString fileName_;
+    LockPause pause_;
 };

@@ -39,7 +39,7 @@ int refuseReadOnly(const struct stat &st, LockedFile::Use use)
 
 // Waits for the lock until the deadline; other programs' locks are released
 // within moments when they are only reading or appending.
-int lockUntil(int fd, int operation, Clock::time_point deadline)
+int lockUntil(int fd, int operation, Clock::time_point deadline, const LockPause &pause)
 {
     for (;;) {
         if (::flock(fd, operation | LOCK_NB) == 0)
@@ -48,7 +48,7 @@ int lockUntil(int fd, int operation, Clock::time_point deadline)
             return errno;
         if (Clock::now() >= deadline)
             return EWOULDBLOCK;
-        std::this_thread::sleep_for(kLockRetry);
+        pause(kLockRetry);
     }
 }
 
@@ -61,6 +61,11 @@ bool stillNamed(const QByteArray &path, const struct stat &locked)
 }
 
 } // namespace
+
+void sleepPause(std::chrono::milliseconds time)
+{
+    std::this_thread::sleep_for(time);
+}
 
 int resolveLinks(QString &path)
 {
@@ -100,8 +105,8 @@ QString errorDescription(int error)
     }
 }
 
-LockedFile::LockedFile(const QString &fileName, Use use, std::chrono::milliseconds lockWait)
-    : error_(open(fileName, use, lockWait))
+LockedFile::LockedFile(const QString &fileName, Use use, const LockPause &pause, std::chrono::milliseconds lockWait)
+    : error_(open(fileName, use, pause, lockWait))
 {
 }
 
@@ -111,7 +116,7 @@ LockedFile::~LockedFile()
         ::close(fd_); // releases the lock
 }
 
-int LockedFile::open(const QString &fileName, Use use, std::chrono::milliseconds lockWait)
+int LockedFile::open(const QString &fileName, Use use, const LockPause &pause, std::chrono::milliseconds lockWait)
 {
     path_ = fileName;
     if (const int error = resolveLinks(path_))
@@ -122,7 +127,7 @@ int LockedFile::open(const QString &fileName, Use use, std::chrono::milliseconds
         if (const int error = openOnce(use))
             return error;
         const int operation = use == Use::Read ? LOCK_SH : LOCK_EX;
-        if (const int error = lockUntil(fd_, operation, deadline))
+        if (const int error = lockUntil(fd_, operation, deadline, pause))
             return error;
         if (stillNamed(native, status_))
             return 0;

@@ -1,14 +1,15 @@
-// The history file opened for one command, locked the way the classic
-// sharing modes lock it: readers share, a writer is alone. On Linux these
-// are advisory flock() locks, which other cooperating programs (flock(1)
-// among them) honour too. Only a regular file is ever opened: a FIFO, a
-// socket or a device behind the name is refused before it is touched, so
-// nothing blocks and nothing reads without end.
+// The history file opened for one command and locked for its use: readers
+// share the file, a writer has it alone. On Linux these are advisory
+// flock() locks, which other cooperating programs (flock(1) among them)
+// honour too. Only a regular file is ever opened: a FIFO, a socket or a
+// device behind the name is refused before it is touched, so nothing
+// blocks and nothing reads without end.
 #pragma once
 
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <sys/stat.h>
 
 // The file at the end of a chain of symbolic links, so that the new content
@@ -25,6 +26,11 @@ int notRegularError(mode_t mode);
 // The system's description of an errno value, or what a special file is.
 QString errorDescription(int error);
 
+// Passes the time between two tries for a lock that another program holds.
+using LockPause = std::function<void(std::chrono::milliseconds)>;
+// The thread sleeps: for a caller with nothing else to do meanwhile.
+void sleepPause(std::chrono::milliseconds time);
+
 class LockedFile
 {
 public:
@@ -33,7 +39,8 @@ public:
     // held open by another program.
     static constexpr std::chrono::milliseconds kLockWait{1500};
 
-    LockedFile(const QString &fileName, Use use, std::chrono::milliseconds lockWait = kLockWait);
+    LockedFile(const QString &fileName, Use use, const LockPause &pause = sleepPause,
+               std::chrono::milliseconds lockWait = kLockWait);
     ~LockedFile();
     LockedFile(const LockedFile &) = delete;
     LockedFile &operator=(const LockedFile &) = delete;
@@ -47,7 +54,7 @@ public:
     const struct stat &status() const { return status_; }
 
 private:
-    int open(const QString &fileName, Use use, std::chrono::milliseconds lockWait);
+    int open(const QString &fileName, Use use, const LockPause &pause, std::chrono::milliseconds lockWait);
     int openOnce(Use use);
 
     QString path_;

@@ -129,7 +129,7 @@ FormatSettings FormatSettings::defaults()
 FormatSettings FormatSettings::fromLocale(const QLocale &locale)
 {
     // Qt's C locale carries its own English formats; C stands for the
-    // classic defaults here.
+    // built-in defaults here.
     if (locale.language() == QLocale::C)
         return defaults();
     return fromLocaleValues(readLocale(locale));

@@ -1,5 +1,5 @@
 // The user's locale settings that number and date text depend on, with the
-// classic defaults where the locale has no usable value. Read once at start
+// built-in defaults where the locale has no usable value. Read once at start
 // and again whenever the desktop announces a locale change; every reading
 // and every text uses the values current at that moment.
 #pragma once

@@ -1,5 +1,6 @@
 #include "analysis/bandanalysis.h"
 #include "analysis/datetext.h"
+#include "log/displaylog.h"
 #include "log/textsurface.h"
 #include "platform/localesettings.h"
 

@@ -73,6 +73,19 @@ TEST_F(CommandLineTest, AFileThatCannotBeReadGivesItsErrorAndStatusOne)
     EXPECT_EQ(result.err, error + u'\n');
 }
 
+TEST_F(CommandLineTest, AnExportThatFailsAfterItsFirstLineIsReportedUnderItsOwnCode)
+{
+    QByteArray bytes = barfiles::exportHead();
+    for (int i = 0; i < 10; ++i)
+        bytes += barfiles::exportRow(i);
+    writeFile(QStringLiteral("SZ000001.txt"), bytes + barfiles::exportRow(10, "x.10"));
+    const ProgramRun result = run({QStringLiteral("analyse"), QStringLiteral("SZ000001.txt"), QStringLiteral("SH600006.csv")});
+    const QString error = QStringLiteral("\"SZ000001.txt\", line 13: the open field is not a number: \"x.10\"");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, QStringList({QStringLiteral("600006\t") + error, kTtrcPrediction.arg(dateText())}));
+    EXPECT_EQ(result.err, error + u'\n');
+}
+
 TEST_F(CommandLineTest, AFolderStandsForItsPriceFilesSortedByName)
 {
     QDir().mkdir(QStringLiteral("list"));
@@ -145,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The same lines saved by the window from its display log and by the
 // command line: the same bytes.
-TEST_F(CommandLineTest, SaveAppendsWhatTheWindowsSaveWouldAppend)
+TEST_F(CommandLineTest, SaveAppendsWhatASaveInTheWindowWouldAppend)
 {
     const QByteArray old = "old history\r\n";
     QDir().mkdir(QStringLiteral("cli"));
@@ -171,7 +184,7 @@ TEST_F(CommandLineTest, SaveAppendsWhatTheWindowsSaveWouldAppend)
     EXPECT_TRUE(fileBytes(QStringLiteral("log.txt")).startsWith(old + "------------------\r\nmmsss0:"));
 }
 
-TEST_F(CommandLineTest, SaveFollowsTheWindowsRuleAndCreatesNoHistory)
+TEST_F(CommandLineTest, SaveFollowsTheWindowRuleAndCreatesNoHistory)
 {
     const ProgramRun result = run({QStringLiteral("analyse"), QStringLiteral("--save"), QStringLiteral("SH600006.csv")});
     EXPECT_EQ(result.status, 0);

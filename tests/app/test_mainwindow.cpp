@@ -210,7 +210,7 @@ TEST_F(MainWindowTest, TypedTextWithoutBreakPutsThePredictionOnANewLine)
         << "the caret follows the appended line";
 }
 
-TEST_F(MainWindowTest, TabWalksTheControlsInTheirClassicOrder)
+TEST_F(MainWindowTest, TabWalksTheControlsInTheirFixedOrder)
 {
     const QList<QWidget *> expected = {form.Edit3,  form.Edit4,   form.Edit1, form.Edit2,   form.Edit5,   form.Edit8,
                                        form.Edit9,  form.Edit10,  form.Edit11, form.Edit6,  form.Button1, form.Memo1,

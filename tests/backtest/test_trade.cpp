@@ -8,7 +8,8 @@
 
 namespace {
 
-// Every case: a prediction on row 0 with buy point 10 and sell point 11.
+// Every case: a prediction with buy point 10 and sell point 11, on row 0
+// in mode 1 unless the case says otherwise.
 constexpr int kSignalRow = 0;
 const char *const kBuy = "10";
 const char *const kSell = "11";
@@ -25,6 +26,8 @@ struct TradeCase
     int exitRow;
     const char *exitPrice;
     const char *gain;
+    int signalRow = kSignalRow;
+    int mode = 1;
 };
 
 constexpr int kNone = Trade::kNoRow;
@@ -70,6 +73,10 @@ const TradeCase kTradeCases[] = {
     {"only the first entry counts",
      {kSignalDay, {"10.1", "10.5", "9.9", "10.4"}, {"9", "10.5", "8.5", "10"}, {"10", "10.95", "9.9", "10.9"}},
      3, Outcome::Expired, 1, "10", 3, "10.9", "0.090000"},
+    // Row 1 would fill and reach, but it is the day of the prediction.
+    {"prediction on a later row looks only at the rows after it",
+     {kSignalDay, {"9", "12", "9", "11"}, {"10.5", "10.8", "10.1", "10.6"}, {"10.5", "10.9", "10.2", "10.7"}},
+     2, Outcome::Unfilled, kNone, nullptr, kNone, nullptr, nullptr, 1, 2},
 };
 
 void PrintTo(const TradeCase &c, std::ostream *os)
@@ -84,11 +91,12 @@ class TradeOutcomes : public ::testing::TestWithParam<TradeCase>
 TEST_P(TradeOutcomes, FollowTheOrdersOverTheHorizon)
 {
     const TradeCase &c = GetParam();
-    const DaySignal signal = pointsSignal(kSignalRow, 1, kBuy, kSell);
+    const DaySignal signal = pointsSignal(c.signalRow, c.mode, kBuy, kSell);
     const Trade trade = followPrediction(barSeries(c.bars), signal, c.horizon);
 
     EXPECT_EQ(trade.outcome, c.outcome);
-    EXPECT_EQ(trade.signalRow, kSignalRow);
+    EXPECT_EQ(trade.signalRow, c.signalRow);
+    EXPECT_EQ(trade.mode, c.mode);
     EXPECT_EQ(trade.entryRow, c.entryRow);
     if (c.entryPrice) {
         EXPECT_EQ(trade.entryPrice, price(c.entryPrice));
@@ -104,16 +112,6 @@ TEST_P(TradeOutcomes, FollowTheOrdersOverTheHorizon)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backtest, TradeOutcomes, ::testing::ValuesIn(kTradeCases), rowName<TradeCase>);
-
-TEST(TradeOutcome, PredictionOnALaterRowLooksOnlyAtTheRowsAfterIt)
-{
-    // Row 1 would fill and reach, but it is the day of the prediction.
-    const auto rows = barSeries({kSignalDay, {"9", "12", "9", "11"}, {"10.5", "10.8", "10.1", "10.6"},
-                                 {"10.5", "10.9", "10.2", "10.7"}});
-    const Trade trade = followPrediction(rows, pointsSignal(1, 2, kBuy, kSell), 2);
-    EXPECT_EQ(trade.outcome, Outcome::Unfilled);
-    EXPECT_EQ(trade.mode, 2);
-}
 
 TEST(TradeOutcome, EntryAtAnOpeningPriceOfZeroHasNoReturn)
 {

@@ -1,4 +1,5 @@
 #include "barfiles.h"
+#include "rowname.h"
 
 #include "analysis/numberreading.h"
 #include "bars/barfileerror.h"
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include <sys/stat.h>
@@ -24,6 +27,26 @@ std::vector<Bar> readAll(const QByteArray &bytes, const QString &name, QString *
     if (code)
         *code = stockCode;
     return bars;
+}
+
+// A head and then `count` rows, row i as `rowOf` writes it.
+QByteArray withRows(QByteArray head, int count, const std::function<QByteArray(int)> &rowOf)
+{
+    for (int i = 0; i < count; ++i)
+        head += rowOf(i);
+    return head;
+}
+
+// The reader's error, or none when it read the file.
+template <typename Read>
+std::optional<BarFileError> errorOf(Read read)
+{
+    try {
+        read();
+    } catch (const BarFileError &error) {
+        return error;
+    }
+    return std::nullopt;
 }
 
 TEST(RealCsvFile, ReadsEveryRowWithTextsAsWrittenAndTheirValues)
@@ -88,18 +111,16 @@ QByteArray quoted(const QByteArray &bytes)
 
 QByteArray columnsReordered()
 {
-    QByteArray bytes = "volume;ADJ CLOSE;close;LOW;High;open;DATE\n";
-    for (int i = 0; i < kEnoughRows; ++i)
-        bytes += "1000;9.99;3.10;3.10;3.10;3.10;" + day(i).toString(QStringLiteral("yyyy/M/d")).toLatin1() + '\n';
-    return bytes;
+    return withRows("volume;ADJ CLOSE;close;LOW;High;open;DATE\n", kEnoughRows, [](int i) {
+        return "1000;9.99;3.10;3.10;3.10;3.10;" + day(i).toString(QStringLiteral("yyyy/M/d")).toLatin1() + '\n';
+    });
 }
 
 QByteArray exportWithBlanksAndCommas()
 {
-    QByteArray bytes = exportHead().replace('\t', "  ");
-    for (int i = 0; i < kEnoughRows; ++i)
-        bytes += day(i).toString(Qt::ISODate).toLatin1() + ",3.10,  3.10 3.10\t\t3.10   1000,3100\r\n";
-    return bytes;
+    return withRows(exportHead().replace('\t', "  "), kEnoughRows, [](int i) {
+        return day(i).toString(Qt::ISODate).toLatin1() + ",3.10,  3.10 3.10\t\t3.10   1000,3100\r\n";
+    });
 }
 
 class GoodFiles : public testing::TestWithParam<GoodFile>
@@ -143,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodFile{"export_blanks_and_commas", exportWithBlanksAndCommas(), "a.txt", "600006", kEnoughRows},
         GoodFile{"many_rows", csvFile(1000), "x.csv", "x", 1000},
         GoodFile{"longest_last_row_ended_by_cr", longestLastRowWithoutLineFeed(), "x.csv", "x", kEnoughRows + 1}),
-    [](const auto &info) { return std::string(info.param.name); });
+    rowName<GoodFile>);
 
 struct BadFile
 {
@@ -158,21 +179,21 @@ void PrintTo(const BadFile &file, std::ostream *os)
     *os << file.name;
 }
 
-// Valid rows 0 .. 69 with row `at` (file line at + 2) replaced.
+// Valid rows 0 .. 69 after the head, with row `at` replaced.
+QByteArray withRow(const QByteArray &head, const std::function<QByteArray(int)> &validRow, int at,
+                   const QByteArray &row)
+{
+    return withRows(head, kEnoughRows + 10, [&](int i) { return i == at ? row : validRow(i); });
+}
+
 QByteArray csvWithRow(int at, const QByteArray &row)
 {
-    QByteArray bytes = csvHeader();
-    for (int i = 0; i < kEnoughRows + 10; ++i)
-        bytes += i == at ? row : csvRow(i);
-    return bytes;
+    return withRow(csvHeader(), [](int i) { return csvRow(i); }, at, row);
 }
 
 QByteArray exportWithRow(int at, const QByteArray &row)
 {
-    QByteArray bytes = exportHead();
-    for (int i = 0; i < kEnoughRows + 10; ++i)
-        bytes += i == at ? row : exportRow(i);
-    return bytes;
+    return withRow(exportHead(), [](int i) { return exportRow(i); }, at, row);
 }
 
 class BadFiles : public testing::TestWithParam<BadFile>
@@ -182,15 +203,13 @@ class BadFiles : public testing::TestWithParam<BadFile>
 TEST_P(BadFiles, FailNamingTheFileTheLineAndTheProblem)
 {
     int handed = 0;
-    try {
-        barreader::readBytes(GetParam().bytes, QStringLiteral("prices.csv"), [&](const Bar &) { ++handed; });
-        FAIL() << "no error";
-    } catch (const BarFileError &error) {
-        EXPECT_EQ(error.line(), GetParam().line);
-        const QString expected =
-            QStringLiteral("\"prices.csv\", line %1: %2").arg(GetParam().line).arg(QString::fromUtf8(GetParam().problem));
-        EXPECT_EQ(error.message(), expected);
-    }
+    const std::optional<BarFileError> error = errorOf(
+        [&] { barreader::readBytes(GetParam().bytes, QStringLiteral("prices.csv"), [&](const Bar &) { ++handed; }); });
+    ASSERT_TRUE(error) << "no error";
+    EXPECT_EQ(error->line(), GetParam().line);
+    const QString expected =
+        QStringLiteral("\"prices.csv\", line %1: %2").arg(GetParam().line).arg(QString::fromUtf8(GetParam().problem));
+    EXPECT_EQ(error->message(), expected);
     EXPECT_LE(handed, GetParam().line);
 }
 
@@ -241,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"export_text_between_rows", exportWithRow(3, exportSourceLine()), 6, "not a row: 数据来源:行情软件"},
         BadFile{"export_stray_control_byte", exportWithRow(3, "2010/01/07\t3.1\r3.1\r\n"), 6,
                 "binary data, not a price file"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    rowName<BadFile>);
 
 class FilesOnDisk : public testing::Test
 {
@@ -272,13 +291,11 @@ TEST_P(UnreadablePaths, AreRefusedBeforeAnythingIsRead)
 {
     QDir(dir_.path()).mkdir(QStringLiteral("folder"));
     const QString fileName = QString::fromUtf8(GetParam().fileName).replace(QStringLiteral("DIR"), dir_.path());
-    try {
-        barreader::readFile(fileName, [](const Bar &) { FAIL() << "a row from nowhere"; });
-        FAIL() << "no error";
-    } catch (const BarFileError &error) {
-        EXPECT_TRUE(error.message().startsWith(QStringLiteral("\"%1\": %2").arg(fileName, QString::fromUtf8(GetParam().problemStart))))
-            << error.message().toStdString();
-    }
+    const std::optional<BarFileError> error =
+        errorOf([&] { barreader::readFile(fileName, [](const Bar &) { FAIL() << "a row from nowhere"; }); });
+    ASSERT_TRUE(error) << "no error";
+    EXPECT_TRUE(error->message().startsWith(QStringLiteral("\"%1\": %2").arg(fileName, QString::fromUtf8(GetParam().problemStart))))
+        << error->message().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -286,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(UnreadablePath{"missing", "DIR/none.csv", "cannot open the file. No such file"},
                     UnreadablePath{"folder", "DIR/folder", "a folder, not a price file"},
                     UnreadablePath{"endless_device", "/dev/zero", "not a regular file"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    rowName<UnreadablePath>);
 
 TEST_F(FilesOnDisk, ReadsTheSameRowsAsFromMemoryAcrossReadPieces)
 {

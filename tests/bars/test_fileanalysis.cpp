@@ -41,6 +41,15 @@ TEST(FileAnalysis, TracesTheGridAndLevelsBeforeThePredictionLine)
     EXPECT_TRUE(result.lines[10].startsWith(QStringLiteral("预测\t")));
 }
 
+TEST(FileAnalysis, TracesOnlyWhileTheFlagIsExactlyOneAsTheDisplayLogDoes)
+{
+    for (const int traceflag : {0, 2, -1}) {
+        const FileAnalysis result = analyseFields(windowDefaults(), QStringLiteral("600006"), traceflag);
+        ASSERT_EQ(result.lines.size(), 1) << "traceflag " << traceflag;
+        EXPECT_TRUE(result.lines[0].startsWith(QStringLiteral("预测\t"))) << "traceflag " << traceflag;
+    }
+}
+
 struct Ending
 {
     const char *name;
@@ -58,7 +67,7 @@ class Endings : public testing::TestWithParam<Ending>
 {
 };
 
-TEST_P(Endings, AreTheWindowsEndings)
+TEST_P(Endings, AreTheEndingsTheWindowGives)
 {
     const FileAnalysis result = analyseFields(GetParam().fields, QStringLiteral("1"), 0);
     EXPECT_EQ(result.outcome, GetParam().outcome);

@@ -50,7 +50,7 @@ TEST_F(HighDpiTest, ChartNeedsNoEnlarging)
 {
     const QPixmap chart = form.Image1->pixmap();
     EXPECT_GE(chart.devicePixelRatio(), scale);
-    EXPECT_EQ(chart.deviceIndependentSize().toSize(), QSize(106, 171)) << "drawn at its classic size";
+    EXPECT_EQ(chart.deviceIndependentSize().toSize(), QSize(106, 171)) << "drawn at its own size";
 }
 
 TEST_F(HighDpiTest, IconComesAtTwiceItsSize)
@@ -61,14 +61,14 @@ TEST_F(HighDpiTest, IconComesAtTwiceItsSize)
     EXPECT_EQ(form.windowIcon().pixmap(QSize(48, 48), 2).width(), 96);
 }
 
-TEST_F(HighDpiTest, DoubledChartIsTheClassicChartPixelForPixel)
+TEST_F(HighDpiTest, DoubledChartIsTheSingleChartPixelForPixel)
 {
-    const QImage classic = classicstyle::chartPicture(1).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage single = classicstyle::chartPicture(1).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage doubled = classicstyle::chartPicture(2).toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(doubled.size(), classic.size() * 2);
+    ASSERT_EQ(doubled.size(), single.size() * 2);
     for (int y = 0; y < doubled.height(); ++y) {
         for (int x = 0; x < doubled.width(); ++x)
-            ASSERT_EQ(doubled.pixel(x, y), classic.pixel(x / 2, y / 2)) << x << "," << y;
+            ASSERT_EQ(doubled.pixel(x, y), single.pixel(x / 2, y / 2)) << x << "," << y;
     }
 }
 

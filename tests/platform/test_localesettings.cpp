@@ -55,7 +55,7 @@ QString q(const char16_t *text)
     return QString::fromUtf16(text);
 }
 
-TEST(FormatSettingsDefaults, AreTheClassicEnglishSettings)
+TEST(FormatSettingsDefaults, AreTheBuiltInEnglishSettings)
 {
     const FormatSettings settings = FormatSettings::defaults();
     EXPECT_EQ(settings.decimalSeparator, u'.');
