@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the project's .clang-tidy over the program's own
 # sources (app/, analysis/, account/, backtest/, bars/, log/, platform/), using the compile commands of
-# a configured build. Any warning is an error.
+# a configured build. Any warning is an error. A file whose translation unit
+# passed before is not checked again (scripts/clang-tidy-cached.py).
 #
 # Usage: scripts/run-clang-tidy.sh [build-dir]
 set -euo pipefail
@@ -13,4 +14,4 @@ if [ ! -f "$build/compile_commands.json" ]; then
     exit 1
 fi
 root=$(printf '%s' "$PWD" | sed 's/[][\.*^$+?(){}|]/\\&/g')
-run-clang-tidy -p "$build" -j"$(nproc)" -quiet "^$root/(app|analysis|account|backtest|bars|log|platform)/[^/]*\.cpp$"
+scripts/clang-tidy-cached.py "$build" "$PWD" "^$root/(app|analysis|backtest|bars|log|platform|account)/[^/]*\.cpp$"
