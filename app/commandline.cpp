@@ -2,15 +2,18 @@
 
 #include "analysecommand.h"
 #include "backtestcommand.h"
+#include "marketoptions.h"
 #include "terminaltext.h"
 
-#include "bars/watchlist.h"
+#include "bars/marketfolders.h"
+#include "bars/readnotes.h"
 
 #include "platform/fpenv.h"
 #include "platform/localesettings.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QSet>
 
 #include <cstring>
 
@@ -48,6 +51,18 @@ void describeWindow(QCommandLineParser &parser)
                                  QStringLiteral("[FILE]"));
 }
 
+// Each note once: a file read twice (its last rows, then all of it) says
+// the same thing twice.
+void printReadNotes()
+{
+    readnotes::setSink([printed = QSet<QString>()](const QString &note) mutable {
+        if (!printed.contains(note)) {
+            printed.insert(note);
+            terminaltext::printError(note + u'\n');
+        }
+    });
+}
+
 int windowInformation(int &argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -78,6 +93,7 @@ int runSubcommand(int &argc, char **argv, Describe describe, const Run &run)
     fpenv::reset();
     QCommandLineParser parser;
     describe(parser);
+    marketoptions::add(parser);
     const QStringList arguments = app.arguments();
     if (!parser.parse(arguments) || parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version")))
         return showInformation(parser, arguments);
@@ -86,12 +102,19 @@ int runSubcommand(int &argc, char **argv, Describe describe, const Run &run)
         terminaltext::printError(QStringLiteral("No price file named.\n") + parser.helpText());
         return kUsageError;
     }
-    const QStringList files = watchListFiles(names);
+    MarketFilter filter;
+    QString problem;
+    if (!marketoptions::read(parser, filter, problem)) {
+        terminaltext::printError(problem + u'\n');
+        return kUsageError;
+    }
+    const QStringList files = priceFilesOf(names, filter);
     if (files.isEmpty()) {
         // Only folders were named, and none holds a price file.
-        terminaltext::printError(QStringLiteral("No price file (*.csv, *.txt) in %1.\n").arg(names.join(u' ')));
+        terminaltext::printError(QStringLiteral("No price file (*.csv, *.txt, *.day) in %1.\n").arg(names.join(u' ')));
         return kFileError;
     }
+    printReadNotes();
     return run(parser, files);
 }
 

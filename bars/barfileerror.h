@@ -12,6 +12,12 @@ public:
     BarFileError(const QString &fileName, qint64 line, const QString &problem);
     // Before any line was read: the file cannot be opened or is no file.
     BarFileError(const QString &fileName, const QString &problem);
+    // A record of a binary file, counted from 1.
+    struct Record
+    {
+        qint64 number;
+    };
+    BarFileError(const QString &fileName, Record record, const QString &problem);
 
     qint64 line() const noexcept { return line_; }
 

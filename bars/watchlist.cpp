@@ -7,15 +7,12 @@
 #include "log/displaylog.h"
 #include "log/textsurface.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <atomic>
 
 namespace {
 
-const QStringList kPriceFilePatterns = {QStringLiteral("*.csv"), QStringLiteral("*.txt")};
 const QString kNotWorth = QStringLiteral("不值得做");
 const QChar kFieldSeparator = u'\t';
 
@@ -38,21 +35,6 @@ WatchResult analyseFile(const QString &fileName, int traceflag)
 }
 
 } // namespace
-
-QStringList watchListFiles(const QStringList &names)
-{
-    QStringList files;
-    for (const QString &name : names) {
-        if (!QFileInfo(name).isDir()) {
-            files << name;
-            continue;
-        }
-        const QDir folder(name);
-        for (const QString &entry : folder.entryList(kPriceFilePatterns, QDir::Files, QDir::Name))
-            files << folder.filePath(entry);
-    }
-    return files;
-}
 
 std::vector<WatchResult> analyseWatchList(const QStringList &files, int traceflag, const WatchProgress &progress)
 {
