@@ -3,6 +3,7 @@
 #include "analysecommand.h"
 #include "backtestcommand.h"
 #include "marketoptions.h"
+#include "scancommand.h"
 #include "terminaltext.h"
 
 #include "bars/marketfolders.h"
@@ -31,6 +32,7 @@ struct Subcommand
 const Subcommand kSubcommands[] = {
     {"analyse", runAnalyse},
     {"backtest", runBacktest},
+    {"scan", runScan},
 };
 
 const QStringList kInformationOptions = {QStringLiteral("-h"), QStringLiteral("--help"), QStringLiteral("-?"),
@@ -43,7 +45,8 @@ void describeWindow(QCommandLineParser &parser)
         QStringLiteral("Swing trade buy and sell points from the 5-day and 60-day averages.\n"
                        "With FILE, the input fields are filled from that price file.\n\n"
                        "Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...\n"
-                       "                  %1 backtest [--horizon N] [--trades OUT.csv] FILE|FOLDER...")
+                       "                  %1 backtest [--horizon N] [--trades OUT.csv] FILE|FOLDER...\n"
+                       "                  %1 scan [--horizon N] [--csv OUT.csv] FILE|FOLDER...")
             .arg(QCoreApplication::applicationName()));
     parser.addHelpOption();
     parser.addVersionOption();

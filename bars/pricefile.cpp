@@ -20,13 +20,15 @@ PriceFile load(const QString &fileName, Read read)
 {
     FieldWindow window;
     qint64 lastLine = 0;
+    PriceFile file;
     // Only day files hold unadjusted prices.
     const bool dayFile = dayfile::isDayFile(fileName);
     std::vector<exrights::PriceRow> lastRows;
-    PriceFile file;
     file.stockCode = read([&](const Bar &bar) {
         window.add(bar);
         lastLine = bar.line;
+        file.lastDate = bar.date;
+        file.lastClose = bar.close;
         if (!dayFile)
             return;
         if (lastRows.size() == kRowsNeeded)

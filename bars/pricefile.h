@@ -11,6 +11,8 @@ struct PriceFile
 {
     QString stockCode;
     TenFields fields;
+    QDate lastDate;
+    QString lastClose; // as the file writes it
     // A day file of an A share: the latest ex-rights gap between two of the
     // last 60 rows, which the averages mix; else invalid.
     QDate exRightsGap;
