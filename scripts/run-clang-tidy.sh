@@ -13,4 +13,4 @@ if [ ! -f "$build/compile_commands.json" ]; then
     exit 1
 fi
 root=$(printf '%s' "$PWD" | sed 's/[][\.*^$+?(){}|]/\\&/g')
-run-clang-tidy -p "$build" -j"$(nproc)" -quiet "^$root/(app|analysis|backtest|bars|log|platform)/[^/]*\.cpp$"
+run-clang-tidy -p "$build" -j"$(nproc)" -quiet "^$root/(app|analysis|backtest|bars|log|platform|scan)/[^/]*\.cpp$"
