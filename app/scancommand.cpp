@@ -5,12 +5,15 @@
 #include "terminaltext.h"
 
 #include "backtest/backtest.h"
+#include "scan/figurescache.h"
 #include "scan/scan.h"
 #include "scan/scantable.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QSaveFile>
+
+#include <memory>
 
 namespace {
 
@@ -34,6 +37,13 @@ QCommandLineOption csvOption()
                               QStringLiteral("OUT.csv"));
 }
 
+QCommandLineOption noCacheOption()
+{
+    return QCommandLineOption(QStringLiteral("no-cache"),
+                              tr("Work out every backtest again, without the cache in %1.")
+                                  .arg(FiguresCache::defaultPath()));
+}
+
 void describe(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
@@ -42,6 +52,7 @@ void describe(QCommandLineParser &parser)
            "how far the last close lies above the buy point, the latest ex-rights gap among the last 60 rows, and "
            "the file's backtest: closed trades, success rate, its 95% Wilson interval, mean return.\n"
            "Predictions first, by the interval's lower bound, highest first; then the rest by market and code.\n"
+           "The backtests' figures are kept in a cache; only what changed in a file is worked out again.\n"
            "A FOLDER stands for its *.csv, *.txt and *.day files, sorted by name; in the charting software's "
            "layout (its install folder, vipdoc, a market's lday) for its day files by market (sh, sz, bj) and "
            "code.\n"
@@ -50,6 +61,7 @@ void describe(QCommandLineParser &parser)
     parser.addVersionOption();
     parser.addOption(horizonOption());
     parser.addOption(csvOption());
+    parser.addOption(noCacheOption());
     parser.addPositionalArgument(QStringLiteral("scan"), tr("The command."));
     parser.addPositionalArgument(QStringLiteral("FILE"), tr("Price files or folders of them."),
                                  QStringLiteral("FILE|FOLDER..."));
@@ -73,11 +85,19 @@ int scan(const QCommandLineParser &parser, const QStringList &files)
                                      .arg(parser.value(QStringLiteral("horizon"))));
         return commandline::kUsageError;
     }
+    std::unique_ptr<FiguresCache> cache;
+    FiguresSource figures = backtestFigures;
+    if (!parser.isSet(QStringLiteral("no-cache"))) {
+        cache = std::make_unique<FiguresCache>(FiguresCache::defaultPath(), horizon);
+        figures = [&cache](const QString &fileName, int) { return cache->figures(fileName); };
+    }
     ProgressLine progress;
-    const std::vector<ScanRow> rows = scanFiles(files, horizon, backtestFigures, [&](qsizetype done, qsizetype total) {
+    const std::vector<ScanRow> rows = scanFiles(files, horizon, figures, [&](qsizetype done, qsizetype total) {
         progress.update(done, total);
     });
     progress.finish();
+    if (cache)
+        cache->save();
     int status = commandline::kSuccess;
     for (const ScanRow &row : rows) {
         if (!row.error.isEmpty()) {
