@@ -13,8 +13,10 @@ namespace {
 class ScanCommand : public ::testing::Test
 {
 protected:
-    ScanCommand()
+    ScanCommand() : previousCacheHome_(qgetenv("XDG_CACHE_HOME"))
     {
+        // The program's cache goes to the test's folder, not the user's.
+        qputenv("XDG_CACHE_HOME", workDir.filePath(QStringLiteral("cache")).toLocal8Bit());
         QByteArray halved = dayfiles::dayFile(180, 1000);
         for (int i = 180; i < 200; ++i)
             halved += dayfiles::flatRecord(i, 500);
@@ -22,6 +24,16 @@ protected:
         write(QStringLiteral("tdx/vipdoc/sh/lday/sh510300.day"), dayfiles::dayFile(100, 4824));
         EXPECT_TRUE(QFile::copy(QStringLiteral(BARS_TEST_DATA "/ttrc-1985.csv"), workDir.filePath(QStringLiteral("ttrc.csv"))));
     }
+
+    ~ScanCommand() override
+    {
+        if (previousCacheHome_.isNull())
+            qunsetenv("XDG_CACHE_HOME");
+        else
+            qputenv("XDG_CACHE_HOME", previousCacheHome_);
+    }
+    ScanCommand(const ScanCommand &) = delete;
+    ScanCommand &operator=(const ScanCommand &) = delete;
 
     void write(const QString &name, const QByteArray &bytes)
     {
@@ -33,6 +45,7 @@ protected:
     }
 
     TemporaryWorkDir workDir;
+    QByteArray previousCacheHome_;
 };
 
 TEST_F(ScanCommand, PrintsTheTablePredictionsFirstAndWritesTheCsv)
@@ -65,6 +78,25 @@ TEST_F(ScanCommand, AFileThatCannotBeReadIsARowAndStatusOne)
     const ProgramRun badHorizon = runProgram({QStringLiteral("scan"), QStringLiteral("--horizon"), QStringLiteral("0"),
                                               QStringLiteral("ttrc.csv")});
     EXPECT_EQ(badHorizon.status, 2);
+}
+
+TEST_F(ScanCommand, CacheLivesUnderTheCacheHomeAndNeverChangesTheAnswer)
+{
+    const QStringList noCache = {QStringLiteral("scan"), QStringLiteral("--no-cache"), QStringLiteral("tdx"),
+                                 QStringLiteral("ttrc.csv")};
+    const ProgramRun expected = runProgram(noCache);
+    EXPECT_FALSE(QFile::exists(workDir.filePath(QStringLiteral("cache/org.vorelan.Project1/scan.sqlite"))));
+    const QStringList cached = {QStringLiteral("scan"), QStringLiteral("tdx"), QStringLiteral("ttrc.csv")};
+    EXPECT_EQ(runProgram(cached).out, expected.out);
+    EXPECT_TRUE(QFile::exists(workDir.filePath(QStringLiteral("cache/org.vorelan.Project1/scan.sqlite"))));
+    // Two scans at once, each with the cache.
+    QProcess second;
+    second.start(QStringLiteral(PROJECT1_PROGRAM), cached);
+    const ProgramRun first = runProgram(cached);
+    ASSERT_TRUE(second.waitForFinished(60000));
+    EXPECT_EQ(first.out, expected.out);
+    EXPECT_EQ(QString::fromUtf8(second.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts), expected.out);
+    EXPECT_EQ(second.exitCode(), 0);
 }
 
 } // namespace
