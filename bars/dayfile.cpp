@@ -8,9 +8,13 @@
 #include <QRegularExpression>
 #include <QtEndian>
 
+#include <array>
+
 namespace {
 
 constexpr int kThousandths = 3;
+// Ten digits of a uint32, a point, and room to spare.
+constexpr std::size_t kMostPriceChars = 16;
 constexpr int kHundredths = 2;
 
 // Code prefixes priced in 1/1000 yuan, by market.
@@ -28,6 +32,20 @@ bool startsWithAny(const QString &code, const QStringList &prefixes)
 quint32 field(const char *record, int index)
 {
     return qFromLittleEndian<quint32>(record + 4 * index);
+}
+
+// The digits of units with a point before the last decimals, into the end
+// of buffer: no allocation for the text that only is read.
+QByteArrayView writePrice(quint32 units, int decimals, std::array<char, kMostPriceChars> &buffer)
+{
+    std::size_t at = buffer.size();
+    for (int written = 0; units != 0 || written <= decimals; ++written) {
+        if (written == decimals && decimals > 0)
+            buffer[--at] = '.';
+        buffer[--at] = char('0' + units % 10);
+        units /= 10;
+    }
+    return {buffer.data() + at, qsizetype(buffer.size() - at)};
 }
 
 QString tr(const char *text)
@@ -65,9 +83,8 @@ int priceDecimals(const MarketCode &stock)
 
 QString priceText(quint32 units, int decimals)
 {
-    QString digits = QString::number(units).rightJustified(decimals + 1, u'0');
-    digits.insert(digits.size() - decimals, u'.');
-    return digits;
+    std::array<char, kMostPriceChars> buffer{};
+    return QString::fromLatin1(writePrice(units, decimals, buffer));
 }
 
 RecordReader::RecordReader(QString fileName, BarSink sink)
@@ -91,18 +108,20 @@ void RecordReader::addRecord(const char *record, qint64 number)
     if (previous_.isValid() && date <= previous_)
         fail(number, tr("the date %1 does not come after %2 on the record before")
                          .arg(date.toString(Qt::ISODate), previous_.toString(Qt::ISODate)));
-    const auto price = [&](int index, QString &text, Extended &value) {
-        text = priceText(field(record, index), decimals_);
-        pricetext::read(text.toLatin1(), value);
+    std::array<char, kMostPriceChars> buffer{};
+    // A volume is a price of no decimals.
+    const auto price = [&](int index, QString &text, Extended &value, int decimals) {
+        const QByteArrayView digits = writePrice(field(record, index), decimals, buffer);
+        pricetext::read(digits, value);
+        text = QString::fromLatin1(digits);
     };
     bar_.line = number;
     bar_.date = date;
-    price(Open, bar_.open, bar_.openValue);
-    price(High, bar_.high, bar_.highValue);
-    price(Low, bar_.low, bar_.lowValue);
-    price(Close, bar_.close, bar_.closeValue);
-    bar_.volume = QString::number(field(record, Volume));
-    pricetext::read(bar_.volume.toLatin1(), bar_.volumeValue);
+    price(Open, bar_.open, bar_.openValue, decimals_);
+    price(High, bar_.high, bar_.highValue, decimals_);
+    price(Low, bar_.low, bar_.lowValue, decimals_);
+    price(Close, bar_.close, bar_.closeValue, decimals_);
+    price(Volume, bar_.volume, bar_.volumeValue, 0);
     if (bar_.highValue < bar_.lowValue)
         fail(number, tr("the high %1 is below the low %2").arg(bar_.high, bar_.low));
     const auto checkWithin = [&](const QString &what, Extended value, const QString &text) {

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 build=${1:-build-fuzz}
 seconds=${2:-45}
-targets=(numberreading linebreaks historyfile bandanalysis barreader softextended)
+targets=(numberreading linebreaks historyfile bandanalysis barreader softextended dayfile scancache)
 
 CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DPROJECT1_BUILD_FUZZERS=ON -DPROJECT1_BUILD_TESTS=OFF -DPROJECT1_BUILD_BENCHMARKS=OFF
