@@ -31,7 +31,7 @@ bool startsWithAny(const QString &code, const QStringList &prefixes)
 
 quint32 field(const char *record, int index)
 {
-    return qFromLittleEndian<quint32>(record + 4 * index);
+    return qFromLittleEndian<quint32>(record + std::ptrdiff_t{4} * index);
 }
 
 // The digits of units with a point before the last decimals, into the end

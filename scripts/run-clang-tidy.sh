@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the project's .clang-tidy over the program's own
-# sources (app/, analysis/, backtest/, bars/, log/, platform/), using the compile commands of
+# sources (app/, analysis/, backtest/, bars/, log/, platform/, scan/), using the compile commands of
 # a configured build. Any warning is an error.
 #
 # Usage: scripts/run-clang-tidy.sh [build-dir]
