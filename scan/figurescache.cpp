@@ -22,8 +22,10 @@
 
 namespace {
 
-// Raised whenever what an entry holds or how it is worked out changes.
+// Raised whenever what an entry holds or how it is worked out changes; the
+// database's version is this and the program's version together.
 constexpr int kSchemaVersion = 1;
+constexpr int kDatabaseVersion = (kSchemaVersion << 24) | PROJECT1_PROGRAM_VERSION;
 // A second scan holding the database is waited for this long, then passed by.
 constexpr int kBusyTimeoutMs = 2000;
 constexpr size_t kChecksumSeed = 0x5CA11ED;
@@ -164,13 +166,13 @@ bool FiguresCache::prepareTable()
     QSqlQuery query(database);
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
         return failed(query);
-    if (query.value(0).toInt() == kSchemaVersion)
+    if (query.value(0).toInt() == kDatabaseVersion)
         return true;
     query.finish();
     if (!database.transaction())
         return false;
     if (query.exec(QStringLiteral("DROP TABLE IF EXISTS figures")) && query.exec(kCreate)
-        && query.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)) && database.commit())
+        && query.exec(QStringLiteral("PRAGMA user_version = %1").arg(kDatabaseVersion)) && database.commit())
         return true;
     database.rollback();
     return failed(query);
