@@ -80,6 +80,18 @@ TEST_F(ScanCommand, AFileThatCannotBeReadIsARowAndStatusOne)
     EXPECT_EQ(badHorizon.status, 2);
 }
 
+// The scan reads a file twice (its last records, then all of them): the
+// note of a partial record comes once.
+TEST_F(ScanCommand, PartialRecordIsNotedOnce)
+{
+    write(QStringLiteral("sh600000.day"), dayfiles::dayFile(100) + "12345");
+    const ProgramRun result = runProgram({QStringLiteral("scan"), QStringLiteral("sh600000.day")});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, QStringLiteral("\"sh600000.day\": 5 bytes after the last whole record left out; the file is "
+                                         "being written.\n"));
+    ASSERT_EQ(result.out.size(), 2);
+}
+
 TEST_F(ScanCommand, CacheLivesUnderTheCacheHomeAndNeverChangesTheAnswer)
 {
     const QStringList noCache = {QStringLiteral("scan"), QStringLiteral("--no-cache"), QStringLiteral("tdx"),
