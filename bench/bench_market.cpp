@@ -17,6 +17,7 @@
 #include <QtEndian>
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -35,9 +36,18 @@ struct Market
     int rows = kRows;
 };
 
-quint32 yyyymmdd(const QDate &date)
+// Day i's date as a record writes it; worked out once for all files.
+quint32 yyyymmdd(int day)
 {
-    return quint32(date.year() * 10000 + date.month() * 100 + date.day());
+    static const std::vector<quint32> dates = [] {
+        std::vector<quint32> all;
+        for (int i = 0; i < 2 * kRows; ++i) {
+            const QDate date = kFirstDay.addDays(i);
+            all.push_back(quint32(date.year() * 10000 + date.month() * 100 + date.day()));
+        }
+        return all;
+    }();
+    return dates[std::size_t(day)];
 }
 
 // A random walk of one file, moves within 2 % a day: no ex-rights gaps.
@@ -52,7 +62,7 @@ public:
         close = step(close, 2);
         const quint32 high = std::max(open, close) + next() % 10;
         const quint32 low = std::max(kMinCents / 2, std::min(open, close) - next() % 10);
-        const std::array<quint32, 8> fields = {yyyymmdd(kFirstDay.addDays(day)), open, high, low, close, 0,
+        const std::array<quint32, 8> fields = {yyyymmdd(day), open, high, low, close, 0,
                                                1000000 + next() % 9000000, 0};
         QByteArray bytes(32, Qt::Uninitialized);
         for (std::size_t i = 0; i < fields.size(); ++i)
