@@ -23,7 +23,8 @@ void describe(QCommandLineParser &parser)
         parser, QStringLiteral("analyse"),
         QStringLiteral("Runs the Analyse command on the ten fields of each price file's last day and prints one "
                        "line per file: the prediction line, or the stock code, a TAB and 不值得做 or the error.\n"
-                       "A FOLDER stands for its *.csv and *.txt files, sorted by name.\n"
+                       "A FOLDER stands for its *.csv, *.txt and *.day files, sorted by name; in the charting software's layout\n"
+                       "(its install folder, vipdoc, a market's lday) for its day files by market (sh, sz, bj) and code.\n"
                        "Exit status: 0 every file was read, 1 a file could not be read, 2 bad usage."),
         {kTrace, kSave});
 }

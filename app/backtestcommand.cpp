@@ -36,7 +36,8 @@ void describe(QCommandLineParser &parser)
         "high is unknown: reached. Else sold at the close of row N: expired. Never bought: unfilled. Fewer than\n"
         "N rows left: open, in no rate. Success rate = reached / (reached + expired), 95% Wilson interval.\n"
         "One share, no fees, no taxes, no slippage beyond an opening gap; overlapping predictions each count.\n"
-        "A FOLDER stands for its *.csv and *.txt files, sorted by name.\n"
+        "A FOLDER stands for its *.csv, *.txt and *.day files, sorted by name; in the charting software's layout\n"
+        "(its install folder, vipdoc, a market's lday) for its day files by market (sh, sz, bj) and code.\n"
         "Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage."),
         {kHorizon, kTrades});
 }

@@ -3,15 +3,19 @@
 #include "analysecommand.h"
 #include "backtestcommand.h"
 #include "simulatecommand.h"
+#include "marketoptions.h"
+#include "scancommand.h"
 #include "terminaltext.h"
 
-#include "bars/watchlist.h"
+#include "bars/marketfolders.h"
+#include "bars/readnotes.h"
 
 #include "platform/fpenv.h"
 #include "platform/localesettings.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QSet>
 
 #include <cstring>
 
@@ -30,6 +34,7 @@ const Subcommand kSubcommands[] = {
     {"analyse", runAnalyse},
     {"backtest", runBacktest},
     {"simulate", runSimulate},
+    {"scan", runScan},
 };
 
 const QStringList kInformationOptions = {QStringLiteral("-h"), QStringLiteral("--help"), QStringLiteral("-?"),
@@ -44,12 +49,25 @@ void describeWindow(QCommandLineParser &parser)
                        "Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...\n"
                        "                  %1 backtest [--horizon N] [--trades OUT.csv] FILE|FOLDER...\n"
                        "                  %1 simulate [--capital YUAN] [--horizon N] [--trades OUT.csv]\n"
-                       "                           [--equity OUT.csv] [fee options] FILE|FOLDER...")
+                       "                           [--equity OUT.csv] [fee options] FILE|FOLDER...\n"
+                       "                  %1 scan [--horizon N] [--csv OUT.csv] FILE|FOLDER...")
             .arg(QCoreApplication::applicationName()));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A price file (CSV or text export)."),
                                  QStringLiteral("[FILE]"));
+}
+
+// Each note once: a file read twice (its last rows, then all of it) says
+// the same thing twice.
+void printReadNotes()
+{
+    readnotes::setSink([printed = QSet<QString>()](const QString &note) mutable {
+        if (!printed.contains(note)) {
+            printed.insert(note);
+            terminaltext::printError(note + u'\n');
+        }
+    });
 }
 
 int windowInformation(int &argc, char **argv)
@@ -94,6 +112,7 @@ int runSubcommand(int &argc, char **argv, Describe describe, const Run &run)
     fpenv::reset();
     QCommandLineParser parser;
     describe(parser);
+    marketoptions::add(parser);
     const QStringList arguments = app.arguments();
     if (!parser.parse(arguments) || parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version")))
         return showInformation(parser, arguments);
@@ -102,12 +121,19 @@ int runSubcommand(int &argc, char **argv, Describe describe, const Run &run)
         terminaltext::printError(QStringLiteral("No price file named.\n") + parser.helpText());
         return kUsageError;
     }
-    const QStringList files = watchListFiles(names);
+    MarketFilter filter;
+    QString problem;
+    if (!marketoptions::read(parser, filter, problem)) {
+        terminaltext::printError(problem + u'\n');
+        return kUsageError;
+    }
+    const QStringList files = priceFilesOf(names, filter);
     if (files.isEmpty()) {
         // Only folders were named, and none holds a price file.
-        terminaltext::printError(QStringLiteral("No price file (*.csv, *.txt) in %1.\n").arg(names.join(u' ')));
+        terminaltext::printError(QStringLiteral("No price file (*.csv, *.txt, *.day) in %1.\n").arg(names.join(u' ')));
         return kFileError;
     }
+    printReadNotes();
     return run(parser, files);
 }
 

@@ -17,7 +17,7 @@
 namespace {
 
 const QString kLastFolderKey = QStringLiteral("priceFiles/lastFolder");
-const QString kFileFilter = QStringLiteral("Price files (*.csv *.txt);;All files (*)");
+const QString kFileFilter = QStringLiteral("Price files (*.csv *.txt *.day);;All files (*)");
 
 QSettings settings()
 {

@@ -17,6 +17,7 @@ void BacktestSummary::merge(const BacktestSummary &other)
     all.merge(other.all);
     mergeGroups(byMode, other.byMode);
     mergeGroups(byYear, other.byYear);
+    exRightsDays += other.exRightsDays;
 }
 
 BacktestResult runBacktest(std::vector<DailyPrices> rows, const std::vector<DaySignal> &daySignals, int horizon)

@@ -19,6 +19,8 @@ struct BacktestSummary
     Tally all;
     std::map<int, Tally> byMode; // days the command gave a mode: 1 or 2
     std::map<int, Tally> byYear;
+    // Days of a day file left out for an ex-rights gap, in no group.
+    std::int64_t exRightsDays = 0;
 
     void merge(const BacktestSummary &other);
 };

@@ -1,6 +1,7 @@
 #include "filebacktest.h"
 
 #include "dayanalyser.h"
+#include "exrightsdays.h"
 
 #include "bars/barreader.h"
 
@@ -34,14 +35,27 @@ private:
     DayAnalyser analyser_;
 };
 
+// The days an ex-rights gap spoils leave the day signals.
+std::int64_t dropExRightsDays(const QString &fileName, const std::vector<DailyPrices> &rows,
+                              std::vector<DaySignal> &days, int horizon)
+{
+    const std::vector<bool> spoilt = exRightsDays(fileName, rows, horizon);
+    const auto kept = std::remove_if(days.begin(), days.end(), [&](const DaySignal &day) { return spoilt[day.row]; });
+    const auto dropped = std::int64_t(days.end() - kept);
+    days.erase(kept, days.end());
+    return dropped;
+}
+
 template <typename Read>
-BacktestResult backtest(Read read, int horizon)
+BacktestResult backtest(const QString &fileName, Read read, int horizon)
 {
     fpenv::reset();
     DayCollector collector;
     const QString code = read([&collector](const Bar &bar) { collector.add(bar); });
+    const std::int64_t dropped = dropExRightsDays(fileName, collector.rows, collector.days, horizon);
     BacktestResult result = runBacktest(std::move(collector.rows), collector.days, horizon);
     result.code = code;
+    result.summary.exRightsDays = dropped;
     return result;
 }
 
@@ -49,10 +63,12 @@ BacktestResult backtest(Read read, int horizon)
 
 BacktestResult backtestFile(const QString &fileName, int horizon)
 {
-    return backtest([&](const BarSink &sink) { return barreader::readFile(fileName, sink); }, horizon);
+    return backtest(
+        fileName, [&](const BarSink &sink) { return barreader::readFile(fileName, sink); }, horizon);
 }
 
 BacktestResult backtestBytes(const QByteArray &bytes, const QString &fileName, int horizon)
 {
-    return backtest([&](const BarSink &sink) { return barreader::readBytes(bytes, fileName, sink); }, horizon);
+    return backtest(
+        fileName, [&](const BarSink &sink) { return barreader::readBytes(bytes, fileName, sink); }, horizon);
 }

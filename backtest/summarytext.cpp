@@ -4,6 +4,7 @@
 
 #include "bars/bar.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
@@ -94,6 +95,17 @@ QString headline(const QString &subject, qint64 rows, int horizon)
         .arg(subject, rowsText(rows), rowsText(horizon));
 }
 
+// Only day files have them: other files' summaries stay as they were.
+QString exRightsLine(const BacktestSummary &summary)
+{
+    if (summary.exRightsDays == 0)
+        return QString();
+    return QCoreApplication::translate("BacktestSummary",
+                                       "ex-rights: %1 days left out, in no count above and no rate: an ex-rights gap "
+                                       "lies within their 60 rows or their horizon.\n")
+        .arg(summary.exRightsDays);
+}
+
 } // namespace
 
 QString fileHeadline(const QString &fileName, const BacktestResult &result, int horizon)
@@ -110,5 +122,5 @@ QString totalHeadline(qsizetype files, qint64 rows, int horizon)
 QString summaryText(const BacktestSummary &summary)
 {
     return alignedTable(groupRows(kCountHeader, summary, countCells)) + u'\n'
-           + alignedTable(groupRows(kRateHeader, summary, rateCells)) + kNotes;
+           + alignedTable(groupRows(kRateHeader, summary, rateCells)) + exRightsLine(summary) + kNotes;
 }

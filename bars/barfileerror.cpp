@@ -17,3 +17,9 @@ BarFileError BarFileError::outOfMemory(const QString &fileName)
 {
     return BarFileError(fileName, QCoreApplication::translate("BarFileError", "out of memory"));
 }
+
+BarFileError::BarFileError(const QString &fileName, Record record, const QString &problem)
+    : Failure(QCoreApplication::translate("DayFile", "\"%1\", record %2: %3").arg(fileName).arg(record.number).arg(problem)),
+      line_(record.number)
+{
+}

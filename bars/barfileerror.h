@@ -13,6 +13,12 @@ public:
     BarFileError(const QString &fileName, qint64 line, const QString &problem, QString stockCode = QString());
     // Not of one line: the file cannot be opened or read, or is no file.
     BarFileError(const QString &fileName, const QString &problem, QString stockCode = QString());
+    // A record of a binary file, counted from 1.
+    struct Record
+    {
+        qint64 number;
+    };
+    BarFileError(const QString &fileName, Record record, const QString &problem);
 
     // Memory ran out while the file was read or analysed.
     static BarFileError outOfMemory(const QString &fileName);

@@ -1,6 +1,8 @@
 #include "barreader.h"
 
 #include "barfileerror.h"
+#include "dayfile.h"
+#include "readnotes.h"
 
 #include <QFile>
 
@@ -108,16 +110,43 @@ void checkOpened(const QString &fileName, int fd)
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
 }
 
-} // namespace
+QString readDayRecords(QFile &file, const QString &fileName, const BarSink &sink, qint64 lastRecords)
+{
+    const qint64 size = file.size();
+    const qint64 records = dayfile::wholeRecords(size);
+    if (records < kRowsNeeded)
+        dayfile::failTooFew(fileName, records);
+    const qint64 first = lastRecords > 0 ? std::max<qint64>(0, records - lastRecords) : 0;
+    dayfile::RecordReader reader(fileName, sink);
+    QByteArray buffer(kChunkSize - kChunkSize % dayfile::kRecordSize, Qt::Uninitialized);
+    if (!file.seek(first * dayfile::kRecordSize))
+        throw BarFileError(fileName, QStringLiteral("cannot read the file. %1").arg(file.errorString()));
+    for (qint64 record = first; record < records;) {
+        const qint64 wanted = std::min<qint64>(buffer.size(), (records - record) * dayfile::kRecordSize);
+        const qint64 got = file.read(buffer.data(), wanted);
+        if (got < 0)
+            throw BarFileError(fileName, QStringLiteral("cannot read the file. %1").arg(file.errorString()));
+        if (got == 0)
+            dayfile::failTooFew(fileName, record); // it shrank while being read
+        const qint64 whole = got - got % dayfile::kRecordSize;
+        reader.addRecords(QByteArrayView(buffer.constData(), whole), record + 1);
+        record += whole / dayfile::kRecordSize;
+        if (whole != got && !file.seek(record * dayfile::kRecordSize))
+            throw BarFileError(fileName, QStringLiteral("cannot read the file. %1").arg(file.errorString()));
+    }
+    if (size % dayfile::kRecordSize != 0)
+        readnotes::post(dayfile::partialTailNote(fileName, size));
+    return dayfile::marketCodeOf(fileName).code;
+}
 
-namespace barreader {
-
-QString readFile(const QString &fileName, const BarSink &sink)
+QString read(const QString &fileName, const BarSink &sink, qint64 lastDayRecords)
 {
     const FileDescriptor fd(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     checkOpened(fileName, fd.get());
     QFile file;
     file.open(fd.get(), QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle);
+    if (dayfile::isDayFile(fileName))
+        return readDayRecords(file, fileName, sink, lastDayRecords);
     BarParser parser(fileName, sink);
     LineFeeder feeder(parser);
     QByteArray buffer(kChunkSize, Qt::Uninitialized);
@@ -130,14 +159,37 @@ QString readFile(const QString &fileName, const BarSink &sink)
         if (got == 0)
             return feeder.finish();
         total += got;
-        if (total > kMaxFileSize) // it grew while being read
+        if (total > barreader::kMaxFileSize) // it grew while being read
             throw tooLarge(fileName, parser.stockCode());
         feeder.feed(QByteArrayView(buffer.constData(), got));
     }
 }
 
+} // namespace
+
+namespace barreader {
+
+QString readFile(const QString &fileName, const BarSink &sink)
+{
+    return read(fileName, sink, 0);
+}
+
+QString readFileTail(const QString &fileName, const BarSink &sink, qint64 records)
+{
+    return read(fileName, sink, records);
+}
+
 QString readBytes(const QByteArray &bytes, const QString &fileName, const BarSink &sink)
 {
+    if (dayfile::isDayFile(fileName)) {
+        const qint64 records = dayfile::wholeRecords(bytes.size());
+        if (records < kRowsNeeded)
+            dayfile::failTooFew(fileName, records);
+        dayfile::RecordReader(fileName, sink).addRecords(bytes, 1);
+        if (bytes.size() % dayfile::kRecordSize != 0)
+            readnotes::post(dayfile::partialTailNote(fileName, bytes.size()));
+        return dayfile::marketCodeOf(fileName).code;
+    }
     BarParser parser(fileName, sink);
     LineFeeder feeder(parser);
     feeder.feed(bytes);

@@ -4,8 +4,6 @@
 #include "barparser.h"
 #include "pricefile.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <atomic>
@@ -13,7 +11,6 @@
 
 namespace {
 
-const QStringList kPriceFilePatterns = {QStringLiteral("*.csv"), QStringLiteral("*.txt")};
 const QString kNotWorth = QStringLiteral("不值得做");
 const QChar kFieldSeparator = u'\t';
 
@@ -49,21 +46,6 @@ WatchResult analyseFile(const QString &fileName, int traceflag, const PriceFileL
 }
 
 } // namespace
-
-QStringList watchListFiles(const QStringList &names)
-{
-    QStringList files;
-    for (const QString &name : names) {
-        if (!QFileInfo(name).isDir()) {
-            files << name;
-            continue;
-        }
-        const QDir folder(name);
-        for (const QString &entry : folder.entryList(kPriceFilePatterns, QDir::Files, QDir::Name))
-            files << folder.filePath(entry);
-    }
-    return files;
-}
 
 std::vector<WatchResult> analyseWatchList(const QStringList &files, int traceflag, const WatchProgress &progress,
                                           const PriceFileLoader &load)

@@ -21,10 +21,6 @@ struct WatchResult
 // Called from the worker threads, with the number of files done so far.
 using WatchProgress = std::function<void(qsizetype done, qsizetype total)>;
 
-// Each name as it is, except that a folder stands for its price files
-// (*.csv, *.txt), sorted by name.
-QStringList watchListFiles(const QStringList &names);
-
 // Reads a file's stock code and last day's fields; throws BarFileError.
 using PriceFileLoader = std::function<PriceFile(const QString &fileName)>;
 

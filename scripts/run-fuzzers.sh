@@ -14,7 +14,7 @@ line_tables="-O2 -g1 -DNDEBUG"
 
 build=${1:-build-fuzz}
 seconds=${2:-45}
-targets=(numberreading linebreaks historyfile bandanalysis barreader softextended)
+targets=(numberreading linebreaks historyfile bandanalysis barreader softextended dayfile scancache)
 
 CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$line_tables" \
     -DPROJECT1_BUILD_FUZZERS=ON -DPROJECT1_BUILD_TESTS=OFF -DPROJECT1_BUILD_BENCHMARKS=OFF

@@ -105,7 +105,7 @@ TEST_F(CommandLineTest, FoldersWithoutPriceFilesAreStatusOneWithAMessage)
         const ProgramRun result = run({QString::fromLatin1(command), QStringLiteral("empty")});
         EXPECT_EQ(result.status, 1) << command;
         EXPECT_TRUE(result.out.isEmpty()) << command;
-        EXPECT_EQ(result.err, QStringLiteral("No price file (*.csv, *.txt) in empty.\n")) << command;
+        EXPECT_EQ(result.err, QStringLiteral("No price file (*.csv, *.txt, *.day) in empty.\n")) << command;
     }
 }
 

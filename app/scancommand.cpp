@@ -1,0 +1,119 @@
+#include "scancommand.h"
+
+#include "commandline.h"
+#include "progressline.h"
+#include "terminaltext.h"
+
+#include "backtest/backtest.h"
+#include "scan/figurescache.h"
+#include "scan/scan.h"
+#include "scan/scantable.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSaveFile>
+
+#include <memory>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ScanCommand", text);
+}
+
+QCommandLineOption horizonOption()
+{
+    return QCommandLineOption(QStringLiteral("horizon"),
+                              tr("Rows after the day of a prediction that its orders stay valid in the backtest "
+                                 "(default %1).")
+                                  .arg(kDefaultHorizon),
+                              QStringLiteral("N"), QString::number(kDefaultHorizon));
+}
+
+QCommandLineOption csvOption()
+{
+    return QCommandLineOption(QStringLiteral("csv"), tr("Also write the table to this CSV file (UTF-8)."),
+                              QStringLiteral("OUT.csv"));
+}
+
+QCommandLineOption noCacheOption()
+{
+    return QCommandLineOption(QStringLiteral("no-cache"),
+                              tr("Work out every backtest again, without the cache in %1.")
+                                  .arg(FiguresCache::defaultPath()));
+}
+
+void describe(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(
+        tr("One row per price file: market, code, name, last date and close, the verdict of the Analyse command "
+           "on the last day (不值得做, 模式1, 模式2, the fault or the file's error), buy and sell point, 震幅, 差价, "
+           "how far the last close lies above the buy point, the latest ex-rights gap among the last 60 rows, and "
+           "the file's backtest: closed trades, success rate, its 95% Wilson interval, mean return.\n"
+           "Predictions first, by the interval's lower bound, highest first; then the rest by market and code.\n"
+           "The backtests' figures are kept in a cache; only what changed in a file is worked out again.\n"
+           "A FOLDER stands for its *.csv, *.txt and *.day files, sorted by name; in the charting software's "
+           "layout (its install folder, vipdoc, a market's lday) for its day files by market (sh, sz, bj) and "
+           "code.\n"
+           "Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(horizonOption());
+    parser.addOption(csvOption());
+    parser.addOption(noCacheOption());
+    parser.addPositionalArgument(QStringLiteral("scan"), tr("The command."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), tr("Price files or folders of them."),
+                                 QStringLiteral("FILE|FOLDER..."));
+}
+
+bool writeCsv(const QString &fileName, const std::vector<ScanRow> &rows)
+{
+    QSaveFile file(fileName);
+    if (file.open(QIODevice::WriteOnly) && file.write(scanCsv(rows)) >= 0 && file.commit())
+        return true;
+    terminaltext::printError(tr("Cannot write %1: %2\n").arg(fileName, file.errorString()));
+    return false;
+}
+
+int scan(const QCommandLineParser &parser, const QStringList &files)
+{
+    bool ok = false;
+    const int horizon = parser.value(QStringLiteral("horizon")).toInt(&ok);
+    if (!ok || horizon < 1) {
+        terminaltext::printError(tr("--horizon needs a whole number of rows from 1 on, not \"%1\".\n")
+                                     .arg(parser.value(QStringLiteral("horizon"))));
+        return commandline::kUsageError;
+    }
+    std::unique_ptr<FiguresCache> cache;
+    FiguresSource figures = backtestFigures;
+    if (!parser.isSet(QStringLiteral("no-cache"))) {
+        cache = std::make_unique<FiguresCache>(FiguresCache::defaultPath(), horizon);
+        figures = [&cache](const QString &fileName, int) { return cache->figures(fileName); };
+    }
+    ProgressLine progress;
+    const std::vector<ScanRow> rows = scanFiles(files, horizon, figures, [&](qsizetype done, qsizetype total) {
+        progress.update(done, total);
+    });
+    progress.finish();
+    if (cache)
+        cache->save();
+    int status = commandline::kSuccess;
+    for (const ScanRow &row : rows) {
+        if (!row.error.isEmpty()) {
+            terminaltext::printError(row.error + u'\n');
+            status = commandline::kFileError;
+        }
+    }
+    terminaltext::printText(scanTable(rows));
+    if (parser.isSet(QStringLiteral("csv")) && !writeCsv(parser.value(QStringLiteral("csv")), rows))
+        status = commandline::kFileError;
+    return status;
+}
+
+} // namespace
+
+int runScan(int &argc, char **argv)
+{
+    return commandline::runSubcommand(argc, argv, describe, scan);
+}

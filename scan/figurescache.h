@@ -1,0 +1,65 @@
+// The scan's backtest figures kept in a SQLite database, so that an evening's
+// scan works out only what changed. Each entry is keyed by the file's
+// absolute path and the horizon, and holds the file's size, modification
+// time and a checksum of its bytes (of a day file: of its whole records).
+// All three equal: the figures are taken as they are. A day file whose
+// old records are still there with the same checksum was appended to: its
+// settled days' figures are kept and the rest worked out again. Anything
+// else: the whole file again. The cache is only a speed-up: a database that
+// is missing, damaged, from another version, read-only or held by another
+// scan is rebuilt or passed by, and the answer is always that of
+// backtestFigures. The database is used from the constructing thread only;
+// figures() may be called from any thread.
+#pragma once
+
+#include "tailbacktest.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QString>
+
+class QSqlQuery;
+#include <vector>
+
+class FiguresCache
+{
+public:
+    // $XDG_CACHE_HOME (or ~/.cache) /org.vorelan.Project1/scan.sqlite
+    static QString defaultPath();
+
+    FiguresCache(const QString &databasePath, int horizon);
+    ~FiguresCache();
+    FiguresCache(const FiguresCache &) = delete;
+    FiguresCache &operator=(const FiguresCache &) = delete;
+
+    // What backtestFigures(fileName, horizon) gives; throws as it does.
+    BacktestFigures figures(const QString &fileName);
+    // Keeps what figures() worked out; a failure leaves the database as it was.
+    void save();
+
+    struct Entry
+    {
+        QString path;
+        qint64 size = 0;
+        qint64 modified = 0; // nanoseconds since the epoch
+        qint64 checksum = 0;
+        TailState state; // records 0: no day file, figures only
+    };
+
+private:
+    bool open();
+    bool rebuild();
+    bool prepareTable();
+    bool load();
+    bool failed(const QSqlQuery &query);
+    BacktestFigures dayFileFigures(const QString &fileName, Entry entry, const QByteArray &bytes);
+
+    QString connection_;
+    QString databasePath_;
+    int horizon_;
+    bool usable_ = false;
+    bool damaged_ = false;
+    QHash<QString, Entry> loaded_;
+    QMutex mutex_;
+    std::vector<Entry> fresh_;
+};

@@ -1,0 +1,40 @@
+// One file of a scan: what the analyse command gives for its last day,
+// the latest ex-rights gap among its last 60 rows, and the figures of its
+// backtest.
+#pragma once
+
+#include "backtestfigures.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <optional>
+
+struct ScanRow
+{
+    enum class Kind { Prediction, NotWorth, Fault, Error };
+
+    QString fileName;
+    QString market; // of a day file; else empty
+    QString code;
+    QString name; // a text export's, from its first line
+    QDate lastDate;
+    QString lastClose;
+    Kind kind = Kind::Error;
+    QString verdict; // 不值得做, 模式1, 模式2, the fault or the file's error
+    // "." as the decimal point; on a prediction only.
+    QString buyPoint;
+    QString sellPoint;
+    QString amplitude; // 震幅
+    QString spread;    // 差价
+    QString aboveBuy;  // per cent the last close lies above the buy point
+    QDate exRightsGap;
+    std::optional<BacktestFigures> backtest;
+    QString error; // the file's error, when it could not be read
+};
+
+// The backtest figures of a file with horizon; throws BarFileError.
+using FiguresSource = std::function<BacktestFigures(const QString &fileName, int horizon)>;
+
+BacktestFigures backtestFigures(const QString &fileName, int horizon);
+ScanRow scanFile(const QString &fileName, int horizon, const FiguresSource &figures = backtestFigures);

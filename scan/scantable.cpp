@@ -1,0 +1,136 @@
+#include "scantable.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+
+using Cells = QStringList;
+
+constexpr int kPercentDecimals = 2;
+const QString kColumnGap = QStringLiteral("  ");
+const QString kNone = QStringLiteral("-");
+// The columns from the verdict on; an error row shows its error there.
+constexpr qsizetype kVerdictColumn = 5;
+// Market, code, name and verdict read from the left; figures from the right.
+const QList<qsizetype> kLeftColumns = {0, 1, 2, 3, 5};
+
+Cells header()
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("ScanTable", text); };
+    return {tr("market"),  tr("code"),       tr("name"),        tr("last date"), tr("last close"), tr("verdict"),
+            tr("buy"),     tr("sell"),       QStringLiteral("震幅"), QStringLiteral("差价"), tr("above buy"),
+            tr("ex-rights"), tr("closed"),   tr("success"),     tr("95% interval"), tr("mean return")};
+}
+
+const Cells kCsvHeader = {
+    QStringLiteral("market"),      QStringLiteral("code"),          QStringLiteral("name"),
+    QStringLiteral("last_date"),   QStringLiteral("last_close"),    QStringLiteral("verdict"),
+    QStringLiteral("buy_point"),   QStringLiteral("sell_point"),    QStringLiteral("amplitude"),
+    QStringLiteral("spread"),      QStringLiteral("above_buy_percent"), QStringLiteral("ex_rights_gap"),
+    QStringLiteral("closed_trades"), QStringLiteral("success_percent"), QStringLiteral("wilson_low_percent"),
+    QStringLiteral("wilson_high_percent"), QStringLiteral("mean_return_percent")};
+
+QString number(double fraction)
+{
+    return QString::number(fraction * 100, 'f', kPercentDecimals);
+}
+
+QString dateText(const QDate &date)
+{
+    return date.isValid() ? date.toString(Qt::ISODate) : QString();
+}
+
+Cells leadingCells(const ScanRow &row)
+{
+    return {row.market, row.code, row.name, dateText(row.lastDate), row.lastClose, row.verdict,
+            row.buyPoint, row.sellPoint, row.amplitude, row.spread, row.aboveBuy, dateText(row.exRightsGap)};
+}
+
+Cells terminalCells(const ScanRow &row)
+{
+    Cells cells = leadingCells(row);
+    if (row.kind == ScanRow::Kind::Error)
+        return cells.mid(0, kVerdictColumn + 1);
+    const std::optional<BacktestFigures> &b = row.backtest;
+    const auto percent = [](const std::optional<double> &value) { return value ? number(*value) + u'%' : kNone; };
+    const std::optional<Interval> interval = b ? b->interval() : std::nullopt;
+    cells << (b ? QString::number(b->closed) : kNone) << percent(b ? b->successRate() : std::nullopt)
+          << (interval ? number(interval->low) + QStringLiteral("% - ") + number(interval->high) + u'%' : kNone)
+          << percent(b ? b->meanReturn() : std::nullopt);
+    return cells;
+}
+
+Cells csvCells(const ScanRow &row)
+{
+    Cells cells = leadingCells(row);
+    const std::optional<BacktestFigures> &b = row.backtest;
+    const auto value = [](const std::optional<double> &v) { return v ? number(*v) : QString(); };
+    const std::optional<Interval> interval = b ? b->interval() : std::nullopt;
+    cells << (b ? QString::number(b->closed) : QString()) << value(b ? b->successRate() : std::nullopt)
+          << value(interval ? std::optional<double>(interval->low) : std::nullopt)
+          << value(interval ? std::optional<double>(interval->high) : std::nullopt)
+          << value(b ? b->meanReturn() : std::nullopt);
+    return cells;
+}
+
+// Columns a terminal gives the text: CJK and other wide characters take two.
+qsizetype displayWidth(const QString &text)
+{
+    qsizetype width = 0;
+    for (const QChar ch : text)
+        width += ch.unicode() >= 0x1100 && !ch.isLowSurrogate() ? 2 : 1;
+    return width;
+}
+
+QString padded(const QString &text, qsizetype width, bool left)
+{
+    const QString padding(std::max<qsizetype>(0, width - displayWidth(text)), u' ');
+    return left ? text + padding : padding + text;
+}
+
+QString csvField(const QString &text)
+{
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+} // namespace
+
+QString scanTable(const std::vector<ScanRow> &rows)
+{
+    QList<Cells> table{header()};
+    for (const ScanRow &row : rows)
+        table << terminalCells(row);
+    QList<qsizetype> widths(table.first().size(), 0);
+    for (const Cells &cells : table) {
+        // An error's long text does not widen the verdict column.
+        const qsizetype counted = cells.size() == table.first().size() ? cells.size() : kVerdictColumn;
+        for (qsizetype i = 0; i < counted; ++i)
+            widths[i] = std::max(widths[i], displayWidth(cells[i]));
+    }
+    QString text;
+    for (const Cells &cells : table) {
+        QStringList line;
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            const bool last = i + 1 == cells.size();
+            line << (last && kLeftColumns.contains(i) ? cells[i] : padded(cells[i], widths[i], kLeftColumns.contains(i)));
+        }
+        text += line.join(kColumnGap) + u'\n';
+    }
+    return text;
+}
+
+QByteArray scanCsv(const std::vector<ScanRow> &rows)
+{
+    QString text = kCsvHeader.join(u',') + u'\n';
+    for (const ScanRow &row : rows) {
+        QStringList fields;
+        for (const QString &cell : csvCells(row))
+            fields << csvField(cell);
+        text += fields.join(u',') + u'\n';
+    }
+    return text.toUtf8();
+}

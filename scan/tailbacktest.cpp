@@ -1,0 +1,52 @@
+#include "tailbacktest.h"
+
+#include "backtest/dayanalysis.h"
+#include "backtest/exrightsdays.h"
+#include "bars/dayfile.h"
+
+#include <algorithm>
+
+namespace {
+
+void addTally(BacktestFigures &figures, const Tally &tally)
+{
+    figures.closed += tally.closed();
+    figures.reached += tally.reached;
+    figures.returns += std::int64_t(tally.returns.size());
+    for (const double value : tally.returns)
+        figures.returnSum += value;
+}
+
+} // namespace
+
+TailState continueBacktest(QByteArrayView records, const QString &fileName, int horizon, const TailState &from)
+{
+    fpenv::reset();
+    const qint64 count = dayfile::wholeRecords(records.size());
+    if (count < kRowsNeeded)
+        dayfile::failTooFew(fileName, count);
+    // The rows the first unsettled day's window needs, and the row before
+    // them for a gap at their start.
+    const qint64 first = std::max<qint64>(0, from.settled - (kRowsNeeded - 1));
+    std::vector<DailyPrices> rows;
+    std::vector<DaySignal> days;
+    FieldWindow window;
+    const QDate today = QDate::currentDate();
+    dayfile::RecordReader reader(fileName, [&](const Bar &bar) {
+        rows.push_back({bar.date, bar.openValue, bar.highValue, bar.lowValue, bar.closeValue});
+        window.add(bar);
+        if (window.ready() && bar.line - 1 >= from.settled)
+            days.push_back(analyseDay(window, int(rows.size() - 1), today));
+    });
+    reader.addRecords(records.sliced(first * dayfile::kRecordSize, (count - first) * dayfile::kRecordSize), first + 1);
+    const std::vector<bool> spoilt = exRightsDays(fileName, rows, horizon);
+    days.erase(std::remove_if(days.begin(), days.end(), [&](const DaySignal &day) { return spoilt[day.row]; }),
+               days.end());
+    TailState state{count, std::max(from.settled, count - horizon), from.settledFigures, {}};
+    const auto unsettled = std::find_if(days.begin(), days.end(),
+                                        [&](const DaySignal &day) { return first + day.row >= state.settled; });
+    addTally(state.settledFigures, runBacktest(rows, {days.begin(), unsettled}, horizon).summary.all);
+    state.figures = state.settledFigures;
+    addTally(state.figures, runBacktest(rows, {unsettled, days.end()}, horizon).summary.all);
+    return state;
+}

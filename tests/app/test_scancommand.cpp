@@ -1,0 +1,114 @@
+// The scan command as a user runs it: the real program, no display.
+#include "bars/dayfiles.h"
+#include "programrun.h"
+#include "temporaryworkdir.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class ScanCommand : public ::testing::Test
+{
+protected:
+    ScanCommand() : previousCacheHome_(qgetenv("XDG_CACHE_HOME"))
+    {
+        // The program's cache goes to the test's folder, not the user's.
+        qputenv("XDG_CACHE_HOME", workDir.filePath(QStringLiteral("cache")).toLocal8Bit());
+        QByteArray halved = dayfiles::dayFile(180, 1000);
+        for (int i = 180; i < 200; ++i)
+            halved += dayfiles::flatRecord(i, 500);
+        write(QStringLiteral("tdx/vipdoc/sz/lday/sz000001.day"), halved);
+        write(QStringLiteral("tdx/vipdoc/sh/lday/sh510300.day"), dayfiles::dayFile(100, 4824));
+        EXPECT_TRUE(QFile::copy(QStringLiteral(BARS_TEST_DATA "/ttrc-1985.csv"), workDir.filePath(QStringLiteral("ttrc.csv"))));
+    }
+
+    ~ScanCommand() override
+    {
+        if (previousCacheHome_.isNull())
+            qunsetenv("XDG_CACHE_HOME");
+        else
+            qputenv("XDG_CACHE_HOME", previousCacheHome_);
+    }
+    ScanCommand(const ScanCommand &) = delete;
+    ScanCommand &operator=(const ScanCommand &) = delete;
+
+    void write(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = workDir.filePath(name);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    TemporaryWorkDir workDir;
+    QByteArray previousCacheHome_;
+};
+
+TEST_F(ScanCommand, PrintsTheTablePredictionsFirstAndWritesTheCsv)
+{
+    const ProgramRun result = runProgram({QStringLiteral("scan"), QStringLiteral("--csv"), QStringLiteral("out.csv"),
+                                          QStringLiteral("tdx"), QStringLiteral("ttrc.csv")});
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    ASSERT_EQ(result.out.size(), 4);
+    EXPECT_TRUE(result.out[0].startsWith(QStringLiteral("market"))) << result.out[0].toStdString();
+    EXPECT_TRUE(result.out[1].contains(QStringLiteral("ttrc"))) << result.out[1].toStdString();
+    EXPECT_TRUE(result.out[2].contains(QStringLiteral("510300")));
+    EXPECT_TRUE(result.out[3].contains(QStringLiteral("2010-07-03"))) << result.out[3].toStdString(); // the gap
+    QFile csv(workDir.filePath(QStringLiteral("out.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csv.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_TRUE(lines[1].startsWith(",ttrc,,1986-03-11,4.49,模式1,4.47,4.63,3.58,0.16,0.45,,94,70.21,60.32,78.52,1.12"))
+        << lines[1].toStdString();
+    EXPECT_TRUE(lines[3].startsWith("sz,000001,,2010-07-22,5.00,不值得做,,,,,,2010-07-03,")) << lines[3].toStdString();
+}
+
+TEST_F(ScanCommand, AFileThatCannotBeReadIsARowAndStatusOne)
+{
+    write(QStringLiteral("short.day"), dayfiles::dayFile(10));
+    const ProgramRun result = runProgram({QStringLiteral("scan"), QStringLiteral("short.day"), QStringLiteral("ttrc.csv")});
+    EXPECT_EQ(result.status, 1);
+    ASSERT_EQ(result.out.size(), 3);
+    EXPECT_TRUE(result.out[2].contains(QStringLiteral("10 records of daily bars"))) << result.out[2].toStdString();
+    EXPECT_TRUE(result.err.contains(QStringLiteral("\"short.day\", record 10: 10 records of daily bars")));
+    const ProgramRun badHorizon = runProgram({QStringLiteral("scan"), QStringLiteral("--horizon"), QStringLiteral("0"),
+                                              QStringLiteral("ttrc.csv")});
+    EXPECT_EQ(badHorizon.status, 2);
+}
+
+// The scan reads a file twice (its last records, then all of them): the
+// note of a partial record comes once.
+TEST_F(ScanCommand, PartialRecordIsNotedOnce)
+{
+    write(QStringLiteral("sh600000.day"), dayfiles::dayFile(100) + "12345");
+    const ProgramRun result = runProgram({QStringLiteral("scan"), QStringLiteral("sh600000.day")});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, QStringLiteral("\"sh600000.day\": 5 bytes after the last whole record left out; the file is "
+                                         "being written.\n"));
+    ASSERT_EQ(result.out.size(), 2);
+}
+
+TEST_F(ScanCommand, CacheLivesUnderTheCacheHomeAndNeverChangesTheAnswer)
+{
+    const QStringList noCache = {QStringLiteral("scan"), QStringLiteral("--no-cache"), QStringLiteral("tdx"),
+                                 QStringLiteral("ttrc.csv")};
+    const ProgramRun expected = runProgram(noCache);
+    EXPECT_FALSE(QFile::exists(workDir.filePath(QStringLiteral("cache/org.vorelan.Project1/scan.sqlite"))));
+    const QStringList cached = {QStringLiteral("scan"), QStringLiteral("tdx"), QStringLiteral("ttrc.csv")};
+    EXPECT_EQ(runProgram(cached).out, expected.out);
+    EXPECT_TRUE(QFile::exists(workDir.filePath(QStringLiteral("cache/org.vorelan.Project1/scan.sqlite"))));
+    // Two scans at once, each with the cache.
+    QProcess second;
+    second.start(QStringLiteral(PROJECT1_PROGRAM), cached);
+    const ProgramRun first = runProgram(cached);
+    ASSERT_TRUE(second.waitForFinished(60000));
+    EXPECT_EQ(first.out, expected.out);
+    EXPECT_EQ(QString::fromUtf8(second.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts), expected.out);
+    EXPECT_EQ(second.exitCode(), 0);
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+// Day files built in tests: 32-byte records of prices in units of the
+// file's price scale, to which a test adds the one fault it is about.
+#pragma once
+
+#include "barfiles.h"
+
+#include <QByteArray>
+#include <QtEndian>
+
+namespace dayfiles {
+
+struct Record
+{
+    quint32 date;
+    quint32 open;
+    quint32 high;
+    quint32 low;
+    quint32 close;
+    quint32 volume = 1000;
+};
+
+inline quint32 yyyymmdd(const QDate &date)
+{
+    return quint32(date.year() * 10000 + date.month() * 100 + date.day());
+}
+
+inline QByteArray recordBytes(const Record &r)
+{
+    QByteArray bytes(32, '\0');
+    const quint32 amountBits = 0x4640E600; // 12345.5f, which no reader uses
+    const quint32 fields[] = {r.date, r.open, r.high, r.low, r.close, amountBits, r.volume, 0};
+    for (int i = 0; i < 8; ++i)
+        qToLittleEndian(fields[i], bytes.data() + 4 * i);
+    return bytes;
+}
+
+// Day i of barfiles, all four prices the same.
+inline QByteArray flatRecord(int i, quint32 price = 310, quint32 volume = 1000)
+{
+    return recordBytes({yyyymmdd(barfiles::day(i)), price, price, price, price, volume});
+}
+
+inline QByteArray dayFile(int rows = barfiles::kEnoughRows, quint32 price = 310)
+{
+    QByteArray bytes;
+    for (int i = 0; i < rows; ++i)
+        bytes += flatRecord(i, price);
+    return bytes;
+}
+
+} // namespace dayfiles
