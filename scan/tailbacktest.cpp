@@ -30,6 +30,8 @@ TailState continueBacktest(QByteArrayView records, const QString &fileName, int 
     const qint64 first = std::max<qint64>(0, from.settled - (kRowsNeeded - 1));
     std::vector<DailyPrices> rows;
     std::vector<DaySignal> days;
+    rows.reserve(std::size_t(count - first));
+    days.reserve(std::size_t(count - first));
     FieldWindow window;
     const QDate today = QDate::currentDate();
     dayfile::RecordReader reader(fileName, [&](const Bar &bar) {
