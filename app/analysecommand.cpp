@@ -8,26 +8,33 @@
 #include "log/historyfile.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace {
 
-const QCommandLineOption kTrace(QStringLiteral("trace"), QStringLiteral("Also print the trace lines, as the ticked 测试 box does."));
-const QCommandLineOption kSave(QStringLiteral("save"),
-                               QStringLiteral("Append the printed prediction (and trace) lines to log.txt, as 保存预测 does."));
+struct AnalyseCommand
+{
+    Q_DECLARE_TR_FUNCTIONS(AnalyseCommand)
+};
+
+const QCommandLineOption kTrace(QStringLiteral("trace"));
+const QCommandLineOption kSave(QStringLiteral("save"));
 
 void describe(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
-        QStringLiteral("Runs the Analyse command on the ten fields of each price file's last day and prints one "
+        AnalyseCommand::tr("Runs the Analyse command on the ten fields of each price file's last day and prints one "
                        "line per file: the prediction line, or the stock code, a TAB and 不值得做 or the error.\n"
                        "A FOLDER stands for its *.csv and *.txt files, sorted by name.\n"
                        "Exit status: 0 every file was read, 1 a file could not be read, 2 bad usage."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption(kTrace);
-    parser.addOption(kSave);
-    parser.addPositionalArgument(QStringLiteral("analyse"), QStringLiteral("The command."));
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Price files or folders of them."),
+    parser.addOption(
+        commandline::described(kTrace, AnalyseCommand::tr("Also print the trace lines, as the ticked 测试 box does.")));
+    parser.addOption(commandline::described(
+        kSave, AnalyseCommand::tr("Append the printed prediction (and trace) lines to log.txt, as 保存预测 does.")));
+    parser.addPositionalArgument(QStringLiteral("analyse"), AnalyseCommand::tr("The command."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), AnalyseCommand::tr("Price files or folders of them."),
                                  QStringLiteral("FILE|FOLDER..."));
 }
 

@@ -29,7 +29,7 @@ BacktestWindow::BacktestWindow(BacktestResult result, AccountInput account, cons
                                QWidget *parent)
     : QWidget(parent, Qt::Window), result_(std::move(result)), folder_(QFileInfo(fileName).absolutePath())
 {
-    setWindowTitle(QStringLiteral("Backtest - %1").arg(QFileInfo(fileName).fileName()));
+    setWindowTitle(tr("Backtest - %1").arg(QFileInfo(fileName).fileName()));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(kWindowSize);
 
@@ -40,22 +40,22 @@ BacktestWindow::BacktestWindow(BacktestResult result, AccountInput account, cons
     summary->setLineWrapMode(QPlainTextEdit::NoWrap);
     summary->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     summary->setMaximumHeight(kSummaryHeight);
-    summary->setAccessibleName(QStringLiteral("Backtest summary"));
+    summary->setAccessibleName(tr("Backtest summary"));
 
     yearBox = new QComboBox(this);
-    yearBox->addItem(QStringLiteral("All years"), kAllYears);
+    yearBox->addItem(tr("All years"), kAllYears);
     for (const auto &[year, tally] : result_.summary.byYear)
         yearBox->addItem(QString::number(year), year);
-    yearBox->setAccessibleName(QStringLiteral("Year shown"));
-    auto *yearLabel = new QLabel(QStringLiteral("&Show:"), this);
+    yearBox->setAccessibleName(tr("Year shown"));
+    auto *yearLabel = new QLabel(tr("&Show:"), this);
     yearLabel->setBuddy(yearBox);
 
-    saveButton = new QPushButton(QStringLiteral("Save chart as &PNG..."), this);
-    saveButton->setAccessibleName(QStringLiteral("Save chart as PNG"));
+    saveButton = new QPushButton(tr("Save chart as &PNG..."), this);
+    saveButton->setAccessibleName(tr("Save chart as PNG"));
 
     chartView = new QChartView(tradeChart(result_), this);
     chartView->setRubberBand(QChartView::HorizontalRubberBand);
-    chartView->setAccessibleName(QStringLiteral("Closing prices with entries and exits"));
+    chartView->setAccessibleName(tr("Closing prices with entries and exits"));
 
     auto *controls = new QHBoxLayout;
     controls->addWidget(yearLabel);
@@ -100,9 +100,9 @@ bool BacktestWindow::saveChart(const QString &pngFile) const
 
 void BacktestWindow::askAndSaveChart()
 {
-    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Save chart"),
+    const QString file = QFileDialog::getSaveFileName(this, tr("Save chart"),
                                                       QDir(folder_).filePath(result_.code + QStringLiteral("-backtest.png")),
-                                                      QStringLiteral("PNG images (*.png)"));
+                                                      tr("PNG images (*.png)"));
     if (!file.isEmpty() && !saveChart(file))
-        MessageBoxes::current().showError(QStringLiteral("Cannot write %1.").arg(QDir::toNativeSeparators(file)));
+        MessageBoxes::current().showError(tr("Cannot write %1.").arg(QDir::toNativeSeparators(file)));
 }

@@ -1,5 +1,6 @@
 #include "tradechart.h"
 
+#include <QCoreApplication>
 #include <QDateTimeAxis>
 #include <QLineSeries>
 #include <QScatterSeries>
@@ -7,6 +8,11 @@
 #include <algorithm>
 
 namespace {
+
+struct TradeChart
+{
+    Q_DECLARE_TR_FUNCTIONS(TradeChart)
+};
 
 const QColor kReachedColour(0, 150, 0);
 const QColor kExpiredColour(200, 0, 0);
@@ -45,9 +51,9 @@ struct TradeMarkers
 
 TradeMarkers tradeMarkers(const QString &outcome, const QColor &colour)
 {
-    return {markers(outcome + QStringLiteral(": entry"), colour, QScatterSeries::MarkerShapeTriangle,
+    return {markers(TradeChart::tr("%1: entry").arg(outcome), colour, QScatterSeries::MarkerShapeTriangle,
                     kEntryMarkerSize),
-            markers(outcome + QStringLiteral(": exit"), colour, QScatterSeries::MarkerShapeRectangle,
+            markers(TradeChart::tr("%1: exit").arg(outcome), colour, QScatterSeries::MarkerShapeRectangle,
                     kExitMarkerSize)};
 }
 
@@ -57,12 +63,12 @@ QChart *tradeChart(const BacktestResult &result)
 {
     auto *chart = new QChart;
     auto *closes = new QLineSeries;
-    closes->setName(QStringLiteral("close"));
+    closes->setName(TradeChart::tr("close"));
     closes->setColor(kCloseColour);
     for (const DailyPrices &row : result.rows)
         closes->append(timeOf(row.date), priceOf(row.close));
-    const TradeMarkers reached = tradeMarkers(QStringLiteral("reached"), kReachedColour);
-    const TradeMarkers expired = tradeMarkers(QStringLiteral("expired"), kExpiredColour);
+    const TradeMarkers reached = tradeMarkers(TradeChart::tr("reached"), kReachedColour);
+    const TradeMarkers expired = tradeMarkers(TradeChart::tr("expired"), kExpiredColour);
     for (const Trade &trade : result.trades) {
         if (!trade.closed())
             continue;

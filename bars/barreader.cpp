@@ -84,7 +84,7 @@ QString reason(int error)
 
 BarFileError tooLarge(const QString &fileName)
 {
-    return BarFileError(fileName, QStringLiteral("larger than %1 MiB, not a price file")
+    return BarFileError(fileName, PriceFileError::tr("larger than %1 MiB, not a price file")
                                       .arg(barreader::kMaxFileSize / barreader::kMebibyte));
 }
 
@@ -93,14 +93,14 @@ BarFileError tooLarge(const QString &fileName)
 void checkOpened(const QString &fileName, int fd)
 {
     if (fd < 0)
-        throw BarFileError(fileName, QStringLiteral("cannot open the file. %1").arg(reason(errno)));
+        throw BarFileError(fileName, PriceFileError::tr("cannot open the file. %1").arg(reason(errno)));
     struct stat st;
     if (::fstat(fd, &st) != 0)
-        throw BarFileError(fileName, QStringLiteral("cannot open the file. %1").arg(reason(errno)));
+        throw BarFileError(fileName, PriceFileError::tr("cannot open the file. %1").arg(reason(errno)));
     if (S_ISDIR(st.st_mode))
-        throw BarFileError(fileName, QStringLiteral("a folder, not a price file"));
+        throw BarFileError(fileName, PriceFileError::tr("a folder, not a price file"));
     if (!S_ISREG(st.st_mode))
-        throw BarFileError(fileName, QStringLiteral("not a regular file (a FIFO, socket or device is not read)"));
+        throw BarFileError(fileName, PriceFileError::tr("not a regular file (a FIFO, socket or device is not read)"));
     if (st.st_size > barreader::kMaxFileSize)
         throw tooLarge(fileName);
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -123,7 +123,7 @@ QString readFile(const QString &fileName, const BarSink &sink)
     for (;;) {
         const qint64 got = file.read(buffer.data(), buffer.size());
         if (got < 0)
-            throw BarFileError(fileName, QStringLiteral("cannot read the file. %1").arg(file.errorString()));
+            throw BarFileError(fileName, PriceFileError::tr("cannot read the file. %1").arg(file.errorString()));
         if (got == 0)
             return feeder.finish();
         total += got;
