@@ -14,8 +14,6 @@ struct TradeChart
     Q_DECLARE_TR_FUNCTIONS(TradeChart)
 };
 
-const QColor kReachedColour(0, 150, 0);
-const QColor kExpiredColour(200, 0, 0);
 const QColor kCloseColour(90, 90, 90);
 constexpr qreal kEntryMarkerSize = 7;
 constexpr qreal kExitMarkerSize = 5;
@@ -49,17 +47,17 @@ struct TradeMarkers
     QScatterSeries *exits;
 };
 
-TradeMarkers tradeMarkers(const QString &outcome, const QColor &colour)
+TradeMarkers tradeMarkers(const QString &result, const QColor &colour)
 {
-    return {markers(TradeChart::tr("%1: entry").arg(outcome), colour, QScatterSeries::MarkerShapeTriangle,
+    return {markers(TradeChart::tr("%1: entry").arg(result), colour, QScatterSeries::MarkerShapeTriangle,
                     kEntryMarkerSize),
-            markers(TradeChart::tr("%1: exit").arg(outcome), colour, QScatterSeries::MarkerShapeRectangle,
+            markers(TradeChart::tr("%1: exit").arg(result), colour, QScatterSeries::MarkerShapeRectangle,
                     kExitMarkerSize)};
 }
 
 } // namespace
 
-QChart *tradeChart(const BacktestResult &result)
+QChart *tradeChart(const BacktestResult &result, const MarketColours &colours)
 {
     auto *chart = new QChart;
     auto *closes = new QLineSeries;
@@ -67,12 +65,12 @@ QChart *tradeChart(const BacktestResult &result)
     closes->setColor(kCloseColour);
     for (const DailyPrices &row : result.rows)
         closes->append(timeOf(row.date), priceOf(row.close));
-    const TradeMarkers reached = tradeMarkers(TradeChart::tr("reached"), kReachedColour);
-    const TradeMarkers expired = tradeMarkers(TradeChart::tr("expired"), kExpiredColour);
+    const TradeMarkers gained = tradeMarkers(TradeChart::tr("gained"), colours.rising);
+    const TradeMarkers lost = tradeMarkers(TradeChart::tr("lost"), colours.falling);
     for (const Trade &trade : result.trades) {
         if (!trade.closed())
             continue;
-        const TradeMarkers &into = trade.outcome == Outcome::Reached ? reached : expired;
+        const TradeMarkers &into = trade.exitPrice > trade.entryPrice ? gained : lost;
         into.entries->append(timeOf(result.rows[trade.entryRow].date), priceOf(trade.entryPrice));
         into.exits->append(timeOf(result.rows[trade.exitRow].date), priceOf(trade.exitPrice));
     }
@@ -82,7 +80,7 @@ QChart *tradeChart(const BacktestResult &result)
     auto *prices = new QValueAxis;
     chart->addAxis(dates, Qt::AlignBottom);
     chart->addAxis(prices, Qt::AlignLeft);
-    const QList<QXYSeries *> all = {closes, reached.entries, reached.exits, expired.entries, expired.exits};
+    const QList<QXYSeries *> all = {closes, gained.entries, gained.exits, lost.entries, lost.exits};
     for (QXYSeries *series : all) {
         chart->addSeries(series);
         series->attachAxis(dates);

@@ -808,29 +808,29 @@ Predictions on consecutive days overlap, and each of them is counted.
 <context>
     <name>TradeChart</name>
     <message>
-        <location filename="../app/tradechart.cpp" line="54"/>
+        <location filename="../app/tradechart.cpp" line="52"/>
         <source>%1: entry</source>
         <translation>%1：买入</translation>
     </message>
     <message>
-        <location filename="../app/tradechart.cpp" line="56"/>
+        <location filename="../app/tradechart.cpp" line="54"/>
         <source>%1: exit</source>
         <translation>%1：卖出</translation>
     </message>
     <message>
-        <location filename="../app/tradechart.cpp" line="66"/>
+        <location filename="../app/tradechart.cpp" line="64"/>
         <source>close</source>
         <translation>收盘价</translation>
     </message>
     <message>
-        <location filename="../app/tradechart.cpp" line="70"/>
-        <source>reached</source>
-        <translation>达到</translation>
+        <location filename="../app/tradechart.cpp" line="68"/>
+        <source>gained</source>
+        <translation>盈利</translation>
     </message>
     <message>
-        <location filename="../app/tradechart.cpp" line="71"/>
-        <source>expired</source>
-        <translation>到期</translation>
+        <location filename="../app/tradechart.cpp" line="69"/>
+        <source>lost</source>
+        <translation>亏损</translation>
     </message>
 </context>
 </TS>

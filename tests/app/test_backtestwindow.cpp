@@ -70,10 +70,12 @@ TEST_F(BacktestWindowTest, ShowsSummaryAndChartOfTheFile)
     const QList<QXYSeries *> series = seriesOf(*window);
     ASSERT_EQ(series.size(), 5);
     EXPECT_EQ(series[0]->count(), 300); // closes
-    EXPECT_EQ(series[1]->count(), 66);  // reached: entries, exits
-    EXPECT_EQ(series[2]->count(), 66);
-    EXPECT_EQ(series[3]->count(), 28);  // expired: entries, exits
-    EXPECT_EQ(series[4]->count(), 28);
+    // 66 reached and 28 expired trades: every reached one and 7 expired
+    // ones gained, 21 expired ones did not.
+    EXPECT_EQ(series[1]->count(), 73);  // gained: entries, exits
+    EXPECT_EQ(series[2]->count(), 73);
+    EXPECT_EQ(series[3]->count(), 21);  // lost: entries, exits
+    EXPECT_EQ(series[4]->count(), 21);
     EXPECT_NE(series[1]->color(), series[3]->color());
 }
 

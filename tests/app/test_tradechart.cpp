@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTimeAxis>
+#include <QScatterSeries>
 #include <QValueAxis>
 #include <memory>
 
@@ -29,6 +30,42 @@ TEST(TradeChart, AYearOfOneUnmovingRowStillHasARangeOnBothAxes)
     EXPECT_GE(dates->max().date(), QDate(1986, 1, 2));
     EXPECT_LT(prices->min(), 11);
     EXPECT_GT(prices->max(), 11);
+}
+
+// A trade that gained and one that lost on the same three rows.
+BacktestResult aGainAndALoss()
+{
+    BacktestResult result = oneRowInTheLastYear();
+    Trade gain;
+    gain.outcome = Outcome::Reached;
+    gain.entryRow = 0;
+    gain.entryPrice = 10;
+    gain.exitRow = 1;
+    gain.exitPrice = 11;
+    Trade loss = gain;
+    loss.outcome = Outcome::Expired;
+    loss.exitPrice = 9;
+    result.trades = {gain, loss};
+    return result;
+}
+
+TEST(TradeChart, GainsTakeTheRisingColourAndLossesTheFalling)
+{
+    const MarketColours colours = MarketColours::of(QLocale(QLocale::Chinese, QLocale::China));
+    std::unique_ptr<QChart> chart(tradeChart(aGainAndALoss(), colours));
+    const QList<QAbstractSeries *> series = chart->series();
+    ASSERT_EQ(series.size(), 5); // closes, then entries and exits of gains and of losses
+    for (int i : {1, 2}) {
+        auto *gains = static_cast<QScatterSeries *>(series[i]);
+        EXPECT_EQ(gains->count(), 1);
+        EXPECT_EQ(gains->color(), colours.rising);
+    }
+    for (int i : {3, 4}) {
+        auto *losses = static_cast<QScatterSeries *>(series[i]);
+        EXPECT_EQ(losses->count(), 1);
+        EXPECT_EQ(losses->color(), colours.falling);
+        EXPECT_EQ(losses->at(0).y(), i == 3 ? 10 : 9);
+    }
 }
 
 } // namespace
