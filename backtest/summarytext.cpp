@@ -136,6 +136,21 @@ QString totalHeadline(qsizetype files, qint64 rows, int horizon)
     return headline(SummaryText::tr("All %1 files together").arg(files), rows, horizon);
 }
 
+QList<QStringList> summaryTable(const BacktestSummary &summary)
+{
+    const QList<Row> counts = groupRows(countHeader(), summary, countCells);
+    const QList<Row> rates = groupRows(rateHeader(), summary, rateCells);
+    QList<QStringList> rows;
+    for (qsizetype i = 0; i < counts.size(); ++i)
+        rows << counts[i] + rates[i].mid(1);
+    return rows;
+}
+
+QString summaryNotes()
+{
+    return notes();
+}
+
 QString summaryText(const BacktestSummary &summary)
 {
     return alignedTable(groupRows(countHeader(), summary, countCells)) + u'\n'

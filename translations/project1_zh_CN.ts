@@ -187,74 +187,87 @@ FOLDER 代表其中的 *.csv 和 *.txt 文件，按文件名排序。
 <context>
     <name>BacktestWindow</name>
     <message>
-        <location filename="../app/backtestwindow.cpp" line="32"/>
+        <location filename="../app/backtestwindow.cpp" line="31"/>
         <source>Backtest - %1</source>
         <translation>回测 - %1</translation>
     </message>
     <message>
-        <location filename="../app/backtestwindow.cpp" line="43"/>
+        <location filename="../app/backtestwindow.cpp" line="39"/>
         <source>Backtest summary</source>
         <translation>回测汇总</translation>
     </message>
     <message>
-        <location filename="../app/backtestwindow.cpp" line="46"/>
+        <location filename="../app/backtestwindow.cpp" line="45"/>
         <source>All years</source>
         <translation>全部年份</translation>
     </message>
     <message>
-        <location filename="../app/backtestwindow.cpp" line="49"/>
+        <location filename="../app/backtestwindow.cpp" line="48"/>
         <source>Year shown</source>
         <translation>显示年份</translation>
     </message>
     <message>
-        <location filename="../app/backtestwindow.cpp" line="50"/>
+        <location filename="../app/backtestwindow.cpp" line="49"/>
         <source>&amp;Show:</source>
         <translation>显示(&amp;S)：</translation>
     </message>
     <message>
-        <location filename="../app/backtestwindow.cpp" line="53"/>
+        <location filename="../app/backtestwindow.cpp" line="52"/>
         <source>Save chart as &amp;PNG...</source>
         <translation>图表另存为 PNG(&amp;P)...</translation>
     </message>
     <message>
-        <location filename="../app/backtestwindow.cpp" line="54"/>
+        <location filename="../app/backtestwindow.cpp" line="53"/>
         <source>Save chart as PNG</source>
         <translation>图表另存为 PNG</translation>
     </message>
     <message>
-        <location filename="../app/backtestwindow.cpp" line="58"/>
+        <location filename="../app/backtestwindow.cpp" line="59"/>
         <source>Closing prices with entries and exits</source>
         <translation>收盘价及买卖点</translation>
     </message>
     <message>
-        <location filename="../app/backtestwindow.cpp" line="73"/>
+        <location filename="../app/backtestwindow.cpp" line="76"/>
         <source>&amp;Backtest</source>
         <translation>回测(&amp;B)</translation>
     </message>
     <message>
-        <location filename="../app/backtestwindow.cpp" line="74"/>
+        <location filename="../app/backtestwindow.cpp" line="77"/>
         <source>&amp;Account</source>
         <translation>账户(&amp;A)</translation>
     </message>
     <message>
-        <location filename="../app/backtestwindow.cpp" line="75"/>
+        <location filename="../app/backtestwindow.cpp" line="78"/>
         <source>Backtest and account pages</source>
         <translation>回测与账户页面</translation>
     </message>
     <message>
-        <location filename="../app/backtestwindow.cpp" line="103"/>
+        <location filename="../app/backtestwindow.cpp" line="109"/>
         <source>Save chart</source>
         <translation>保存图表</translation>
     </message>
     <message>
-        <location filename="../app/backtestwindow.cpp" line="105"/>
+        <location filename="../app/backtestwindow.cpp" line="111"/>
         <source>PNG images (*.png)</source>
         <translation>PNG 图片 (*.png)</translation>
     </message>
     <message>
-        <location filename="../app/backtestwindow.cpp" line="107"/>
+        <location filename="../app/backtestwindow.cpp" line="113"/>
         <source>Cannot write %1.</source>
         <translation>无法写入 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>CandleChart</name>
+    <message>
+        <location filename="../app/candlechart.cpp" line="39"/>
+        <source>close</source>
+        <translation>收盘价</translation>
+    </message>
+    <message>
+        <location filename="../app/candlechart.cpp" line="43"/>
+        <source>daily candles</source>
+        <translation>日K线</translation>
     </message>
 </context>
 <context>
@@ -808,27 +821,22 @@ Predictions on consecutive days overlap, and each of them is counted.
 <context>
     <name>TradeChart</name>
     <message>
-        <location filename="../app/tradechart.cpp" line="52"/>
+        <location filename="../app/tradechart.cpp" line="43"/>
         <source>%1: entry</source>
         <translation>%1：买入</translation>
     </message>
     <message>
-        <location filename="../app/tradechart.cpp" line="54"/>
+        <location filename="../app/tradechart.cpp" line="45"/>
         <source>%1: exit</source>
         <translation>%1：卖出</translation>
     </message>
     <message>
-        <location filename="../app/tradechart.cpp" line="64"/>
-        <source>close</source>
-        <translation>收盘价</translation>
-    </message>
-    <message>
-        <location filename="../app/tradechart.cpp" line="68"/>
+        <location filename="../app/tradechart.cpp" line="54"/>
         <source>gained</source>
         <translation>盈利</translation>
     </message>
     <message>
-        <location filename="../app/tradechart.cpp" line="69"/>
+        <location filename="../app/tradechart.cpp" line="55"/>
         <source>lost</source>
         <translation>亏损</translation>
     </message>
