@@ -53,6 +53,7 @@ FigureTable::FigureTable(QList<QStringList> rows, QWidget *parent) : QTableView(
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setAlternatingRowColors(true);
     verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     setTabKeyNavigation(false); // Tab leaves the table, as in every other control
 }
