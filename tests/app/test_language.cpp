@@ -2,6 +2,7 @@
 // English otherwise or when asked for; the files it writes are the same
 // bytes in every language.
 #include "app/uilanguage.h"
+#include "platform/textwidth.h"
 #include "programrun.h"
 #include "rowname.h"
 #include "temporaryworkdir.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -103,6 +105,24 @@ TEST(Language, CsvFilesAreTheSameBytesInChineseAndEnglish)
         EXPECT_FALSE(written[0][i].isEmpty()) << outputs[i].toStdString();
         EXPECT_EQ(written[0][i], written[1][i]) << outputs[i].toStdString();
     }
+}
+
+// Chinese headings are two columns a character: the figures still line up
+// under them in a terminal.
+TEST(Language, ChineseSummaryColumnsLineUp)
+{
+    const ProgramRun result = runProgram({QStringLiteral("backtest"), kPriceFile}, QDir::currentPath(), kChinese);
+    ASSERT_EQ(result.status, 0);
+    const qsizetype heading = result.out.indexOf(QRegularExpression(QStringLiteral(" +天数 .*")));
+    ASSERT_GE(heading, 0) << result.out.join(u'\n').toStdString();
+    const qsizetype width = textwidth::columns(result.out[heading]);
+    for (qsizetype row = heading + 1; row < result.out.size() && !result.out[row].contains(u'%'); ++row) {
+        if (result.out[row].startsWith(QStringLiteral("  ")))
+            break; // the rates' heading
+        EXPECT_EQ(textwidth::columns(result.out[row]), width) << result.out[row].toStdString();
+    }
+    EXPECT_TRUE(result.out.contains(QStringLiteral("全部     241       114     0           0   127      23    66    28      10")))
+        << result.out.join(u'\n').toStdString();
 }
 
 struct ChoiceCase
