@@ -56,7 +56,7 @@ BacktestWindow::BacktestWindow(BacktestResult result, AccountInput account, cons
     chartView = new QChartView(chart_, this);
     chartView->setRenderHint(QPainter::Antialiasing);
     chartView->setRubberBand(QChartView::HorizontalRubberBand);
-    chartView->setAccessibleName(tr("Closing prices with entries and exits"));
+    chartView->setAccessibleName(tr("Daily prices with entries and exits"));
 
     auto *controls = new QHBoxLayout;
     controls->addWidget(yearLabel);

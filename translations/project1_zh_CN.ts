@@ -223,8 +223,8 @@ FOLDER 代表其中的 *.csv 和 *.txt 文件，按文件名排序。
     </message>
     <message>
         <location filename="../app/backtestwindow.cpp" line="59"/>
-        <source>Closing prices with entries and exits</source>
-        <translation>收盘价及买卖点</translation>
+        <source>Daily prices with entries and exits</source>
+        <translation>日K线及买卖点</translation>
     </message>
     <message>
         <location filename="../app/backtestwindow.cpp" line="76"/>
