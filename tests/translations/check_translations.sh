@@ -12,7 +12,7 @@ sources=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$ts" "$work/check.ts"
-"$lupdate" -silent "@$sources" -ts "$work/check.ts"
+"$lupdate" -silent -locations none "@$sources" -ts "$work/check.ts"
 status=0
 for kind in unfinished vanished obsolete; do
     if grep -q "type=\"$kind\"" "$work/check.ts"; then
