@@ -1,5 +1,7 @@
 #include "reporttext.h"
 
+#include "platform/textwidth.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -10,10 +12,10 @@ constexpr int kRatioDecimals = 2;
 constexpr int kColumnWidth = 14;
 constexpr int kColumnGap = 2;
 
-QString tr(const char *text)
+struct ReportText
 {
-    return QCoreApplication::translate("AccountReport", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ReportText)
+};
 
 QString percentText(double share)
 {
@@ -46,15 +48,15 @@ QList<ReportLine> seriesLines(const AccountResult &result, const AccountReport &
         return f.drawdown.depth < 0 ? dateText(result, f.drawdown.trough) : QString();
     };
     return {
-        {tr("Start equity"), moneyText(a.start), moneyText(h.start)},
-        {tr("Final equity"), moneyText(a.final), moneyText(h.final)},
-        {tr("Total return"), percentText(a.totalReturn), percentText(h.totalReturn)},
-        {tr("Annualised return"), optionalPercent(a.annualisedReturn), optionalPercent(h.annualisedReturn)},
-        {tr("Maximum drawdown"), percentText(a.drawdown.depth), percentText(h.drawdown.depth)},
-        {tr("  its peak"), peak(a), peak(h)},
-        {tr("  its trough"), trough(a), trough(h)},
-        {tr("Sharpe ratio"), optionalRatio(a.sharpe), optionalRatio(h.sharpe)},
-        {tr("Exposure"), percentText(a.exposure), percentText(h.exposure)},
+        {ReportText::tr("Start equity"), moneyText(a.start), moneyText(h.start)},
+        {ReportText::tr("Final equity"), moneyText(a.final), moneyText(h.final)},
+        {ReportText::tr("Total return"), percentText(a.totalReturn), percentText(h.totalReturn)},
+        {ReportText::tr("Annualised return"), optionalPercent(a.annualisedReturn), optionalPercent(h.annualisedReturn)},
+        {ReportText::tr("Maximum drawdown"), percentText(a.drawdown.depth), percentText(h.drawdown.depth)},
+        {ReportText::tr("  its peak"), peak(a), peak(h)},
+        {ReportText::tr("  its trough"), trough(a), trough(h)},
+        {ReportText::tr("Sharpe ratio"), optionalRatio(a.sharpe), optionalRatio(h.sharpe)},
+        {ReportText::tr("Exposure"), percentText(a.exposure), percentText(h.exposure)},
     };
 }
 
@@ -62,14 +64,14 @@ QList<ReportLine> tradeLines(const AccountResult &result, const AccountReport &r
 {
     const QString holdTrades = QString::number(result.holdShares > 0 ? 1 : 0);
     return {
-        {tr("Trades"), QString::number(report.trades), holdTrades},
-        {tr("  still open at the end"), QString::number(report.open ? 1 : 0), holdTrades},
-        {tr("Win rate"), optionalPercent(report.winRate), QString()},
-        {tr("Profit factor"), optionalRatio(report.profitFactor), QString()},
-        {tr("Commission"), moneyText(result.fees.commission), moneyText(result.holdFees.commission)},
-        {tr("Stamp duty"), moneyText(result.fees.stampDuty), moneyText(result.holdFees.stampDuty)},
-        {tr("Transfer fee"), moneyText(result.fees.transferFee), moneyText(result.holdFees.transferFee)},
-        {tr("Orders dropped, too little cash"), QString::number(result.tooLittleCash), QString()},
+        {ReportText::tr("Trades"), QString::number(report.trades), holdTrades},
+        {ReportText::tr("  still open at the end"), QString::number(report.open ? 1 : 0), holdTrades},
+        {ReportText::tr("Win rate"), optionalPercent(report.winRate), QString()},
+        {ReportText::tr("Profit factor"), optionalRatio(report.profitFactor), QString()},
+        {ReportText::tr("Commission"), moneyText(result.fees.commission), moneyText(result.holdFees.commission)},
+        {ReportText::tr("Stamp duty"), moneyText(result.fees.stampDuty), moneyText(result.holdFees.stampDuty)},
+        {ReportText::tr("Transfer fee"), moneyText(result.fees.transferFee), moneyText(result.holdFees.transferFee)},
+        {ReportText::tr("Orders dropped, too little cash"), QString::number(result.tooLittleCash), QString()},
     };
 }
 
@@ -83,7 +85,7 @@ QList<ReportLine> reportLines(const AccountResult &result, const AccountReport &
 QString reportHeadline(const QString &fileName, const AccountResult &result)
 {
     const int rows = int(result.equity.size());
-    return tr("%1 (%2): %3 rows from %4 to %5, capital %6, horizon %7")
+    return ReportText::tr("%1 (%2): %3 rows from %4 to %5, capital %6, horizon %7")
         .arg(fileName, result.code)
         .arg(rows)
         .arg(dateText(result, 0), dateText(result, std::size_t(rows - 1)), moneyText(result.rules.capital))
@@ -94,15 +96,15 @@ QString reportText(const QList<ReportLine> &lines)
 {
     qsizetype labelWidth = 0;
     for (const ReportLine &line : lines)
-        labelWidth = std::max(labelWidth, line.label.size());
+        labelWidth = std::max(labelWidth, textwidth::columns(line.label));
     const auto row = [&](const QString &label, const QString &account, const QString &hold) {
-        QString text = label.leftJustified(labelWidth + kColumnGap) + account.rightJustified(kColumnWidth)
-                       + hold.rightJustified(kColumnWidth);
+        QString text = textwidth::leftJustified(label, labelWidth + kColumnGap)
+                       + textwidth::rightJustified(account, kColumnWidth) + textwidth::rightJustified(hold, kColumnWidth);
         while (text.endsWith(u' '))
             text.chop(1);
         return text + u'\n';
     };
-    QString text = row(QString(), tr("Account"), tr("Buy and hold"));
+    QString text = row(QString(), ReportText::tr("Account"), ReportText::tr("Buy and hold"));
     for (const ReportLine &line : lines)
         text += row(line.label, line.account, line.hold);
     return text;

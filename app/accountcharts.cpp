@@ -13,10 +13,10 @@ const QColor kHoldColour(150, 150, 150);
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 constexpr double kPercent = 100;
 
-QString tr(const char *text)
+struct AccountCharts
 {
-    return QCoreApplication::translate("AccountCharts", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(AccountCharts)
+};
 
 qreal timeOf(const QDate &date)
 {
@@ -59,8 +59,8 @@ QChart *chartOf(const QList<QLineSeries *> &lines, const QString &valueFormat)
 
 QChart *equityChart(const AccountResult &result)
 {
-    QLineSeries *account = line(tr("account"), kAccountColour);
-    QLineSeries *hold = line(tr("buy and hold"), kHoldColour);
+    QLineSeries *account = line(AccountCharts::tr("account"), kAccountColour);
+    QLineSeries *hold = line(AccountCharts::tr("buy and hold"), kHoldColour);
     for (std::size_t i = 0; i < result.equity.size(); ++i) {
         const qreal time = timeOf(result.dateOfSeries(i));
         account->append(time, yuanOf(result.equity[i].equity));
@@ -71,8 +71,8 @@ QChart *equityChart(const AccountResult &result)
 
 QChart *drawdownChart(const AccountResult &result)
 {
-    QLineSeries *account = line(tr("account drawdown %"), kAccountColour);
-    QLineSeries *hold = line(tr("buy and hold drawdown %"), kHoldColour);
+    QLineSeries *account = line(AccountCharts::tr("account drawdown %"), kAccountColour);
+    QLineSeries *hold = line(AccountCharts::tr("buy and hold drawdown %"), kHoldColour);
     Money accountPeak = 0;
     Money holdPeak = 0;
     for (std::size_t i = 0; i < result.equity.size(); ++i) {

@@ -10,23 +10,30 @@
 #include "log/textsurface.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace {
 
-const QCommandLineOption kTrace(QStringLiteral("trace"), QStringLiteral("Also print the trace lines, as the ticked 测试 box does."));
-const QCommandLineOption kSave(QStringLiteral("save"),
-                               QStringLiteral("Append the printed prediction (and trace) lines to log.txt, as 保存预测 does."));
+struct AnalyseCommand
+{
+    Q_DECLARE_TR_FUNCTIONS(AnalyseCommand)
+};
+
+const QCommandLineOption kTrace(QStringLiteral("trace"));
+const QCommandLineOption kSave(QStringLiteral("save"));
 
 void describe(QCommandLineParser &parser)
 {
     commandline::describeSubcommand(
         parser, QStringLiteral("analyse"),
-        QStringLiteral("Runs the Analyse command on the ten fields of each price file's last day and prints one "
-                       "line per file: the prediction line, or the stock code, a TAB and 不值得做 or the error.\n"
-                       "A FOLDER stands for its *.csv, *.txt and *.day files, sorted by name; in the charting software's layout\n"
-                       "(its install folder, vipdoc, a market's lday) for its day files by market (sh, sz, bj) and code.\n"
-                       "Exit status: 0 every file was read, 1 a file could not be read, 2 bad usage."),
-        {kTrace, kSave});
+        AnalyseCommand::tr("Runs the Analyse command on the ten fields of each price file's last day and prints one "
+                           "line per file: the prediction line, or the stock code, a TAB and 不值得做 or the error.\n"
+                           "A FOLDER stands for its *.csv, *.txt and *.day files, sorted by name; in the charting software's layout\n"
+                           "(its install folder, vipdoc, a market's lday) for its day files by market (sh, sz, bj) and code.\n"
+                           "Exit status: 0 every file was read, 1 a file could not be read, 2 bad usage."),
+        {commandline::described(kTrace, AnalyseCommand::tr("Also print the trace lines, as the ticked 测试 box does.")),
+         commandline::described(
+             kSave, AnalyseCommand::tr("Append the printed prediction (and trace) lines to log.txt, as 保存预测 does."))});
 }
 
 // The display log's bytes after the results' lines were written to it in

@@ -11,23 +11,24 @@
 #include "bars/watchlist.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QSaveFile>
 #include <memory>
 
 namespace {
 
-const QCommandLineOption kHorizon(QStringLiteral("horizon"),
-                                  QStringLiteral("Rows after the day of a prediction that its orders stay valid "
-                                                 "(default %1).")
-                                      .arg(kDefaultHorizon),
-                                  QStringLiteral("N"), QString::number(kDefaultHorizon));
-const QCommandLineOption kTrades(QStringLiteral("trades"),
-                                 QStringLiteral("Write every prediction as a CSV row to this file."),
-                                 QStringLiteral("OUT.csv"));
+struct BacktestCommand
+{
+    Q_DECLARE_TR_FUNCTIONS(BacktestCommand)
+};
+
+const QCommandLineOption kHorizon(QStringLiteral("horizon"), QString(), QStringLiteral("N"),
+                                  QString::number(kDefaultHorizon));
+const QCommandLineOption kTrades(QStringLiteral("trades"), QString(), QStringLiteral("OUT.csv"));
 
 void describe(QCommandLineParser &parser)
 {
-    commandline::describeSubcommand(parser, QStringLiteral("backtest"), QStringLiteral(
+    commandline::describeSubcommand(parser, QStringLiteral("backtest"), BacktestCommand::tr(
         "Backtest of the buy and sell points on each price file's own history. Every day with 59 days before it\n"
         "is analysed as the window would that evening; the orders of a prediction are valid on the next N rows.\n"
         "Bought on the first row whose low reaches the buy point: at the open if it opens there, else at the\n"
@@ -39,7 +40,10 @@ void describe(QCommandLineParser &parser)
         "A FOLDER stands for its *.csv, *.txt and *.day files, sorted by name; in the charting software's layout\n"
         "(its install folder, vipdoc, a market's lday) for its day files by market (sh, sz, bj) and code.\n"
         "Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage."),
-        {kHorizon, kTrades});
+        {commandline::described(
+             kHorizon, BacktestCommand::tr("Rows after the day of a prediction that its orders stay valid (default %1).")
+                           .arg(kDefaultHorizon)),
+         commandline::described(kTrades, BacktestCommand::tr("Write every prediction as a CSV row to this file."))});
 }
 
 // The trades file, written as results come in and put in place at the end.
@@ -57,7 +61,7 @@ public:
     }
     void write(const BacktestResult &result) { csv_->write(result); }
     bool commit() { return file_.commit(); }
-    QString error() const { return QStringLiteral("Cannot write %1: %2").arg(file_.fileName(), file_.errorString()); }
+    QString error() const { return BacktestCommand::tr("Cannot write %1: %2").arg(file_.fileName(), file_.errorString()); }
 
 private:
     QSaveFile file_;
@@ -115,7 +119,7 @@ int backtestNamed(const QCommandLineParser &parser, const QStringList &files)
 {
     int horizon = 0;
     if (!readHorizon(parser, horizon)) {
-        terminaltext::printError(QStringLiteral("--horizon needs a whole number of rows from 1 on, not \"%1\".\n")
+        terminaltext::printError(BacktestCommand::tr("--horizon needs a whole number of rows from 1 on, not \"%1\".\n")
                                      .arg(parser.value(kHorizon)));
         return commandline::kUsageError;
     }

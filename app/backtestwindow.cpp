@@ -4,24 +4,23 @@
 #include "application.h"
 #include "backtest/summarytext.h"
 #include "platform/messageboxes.h"
+#include "figuretable.h"
 #include "tradechart.h"
 
 #include <QChartView>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-const QSize kWindowSize(1000, 760);
-constexpr int kSummaryHeight = 260;
+const QSize kWindowSize(1100, 800);
+constexpr int kSummaryHeight = 240;
 
 } // namespace
 
@@ -29,33 +28,35 @@ BacktestWindow::BacktestWindow(BacktestResult result, AccountInput account, cons
                                QWidget *parent)
     : QWidget(parent, Qt::Window), result_(std::move(result)), folder_(QFileInfo(fileName).absolutePath())
 {
-    setWindowTitle(QStringLiteral("Backtest - %1").arg(QFileInfo(fileName).fileName()));
+    setWindowTitle(tr("Backtest - %1").arg(QFileInfo(fileName).fileName()));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(kWindowSize);
 
-    summary = new QPlainTextEdit(fileHeadline(fileName, result_, horizon) + u'\n' + summaryText(result_.summary), this);
-    summary->setReadOnly(true);
-    // Read-only text still gets a caret, so the keyboard can walk the figures.
-    summary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    summary->setLineWrapMode(QPlainTextEdit::NoWrap);
-    summary->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    headline = new QLabel(fileHeadline(fileName, result_, horizon).trimmed(), this);
+    headline->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    summary = new FigureTable(summaryTable(result_.summary), this);
     summary->setMaximumHeight(kSummaryHeight);
-    summary->setAccessibleName(QStringLiteral("Backtest summary"));
+    summary->setAccessibleName(tr("Backtest summary"));
+    summary->setAccessibleDescription(headline->text());
+    notes = new QLabel(summaryNotes().trimmed(), this);
+    notes->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     yearBox = new QComboBox(this);
-    yearBox->addItem(QStringLiteral("All years"), kAllYears);
+    yearBox->addItem(tr("All years"), kAllYears);
     for (const auto &[year, tally] : result_.summary.byYear)
         yearBox->addItem(QString::number(year), year);
-    yearBox->setAccessibleName(QStringLiteral("Year shown"));
-    auto *yearLabel = new QLabel(QStringLiteral("&Show:"), this);
+    yearBox->setAccessibleName(tr("Year shown"));
+    auto *yearLabel = new QLabel(tr("&Show:"), this);
     yearLabel->setBuddy(yearBox);
 
-    saveButton = new QPushButton(QStringLiteral("Save chart as &PNG..."), this);
-    saveButton->setAccessibleName(QStringLiteral("Save chart as PNG"));
+    saveButton = new QPushButton(tr("Save chart as &PNG..."), this);
+    saveButton->setAccessibleName(tr("Save chart as PNG"));
 
-    chartView = new QChartView(tradeChart(result_), this);
+    chart_ = tradeChart(result_);
+    chartView = new QChartView(chart_, this);
+    chartView->setRenderHint(QPainter::Antialiasing);
     chartView->setRubberBand(QChartView::HorizontalRubberBand);
-    chartView->setAccessibleName(QStringLiteral("Closing prices with entries and exits"));
+    chartView->setAccessibleName(tr("Daily prices with entries and exits"));
 
     auto *controls = new QHBoxLayout;
     controls->addWidget(yearLabel);
@@ -64,7 +65,9 @@ BacktestWindow::BacktestWindow(BacktestResult result, AccountInput account, cons
     controls->addWidget(saveButton);
     auto *backtestPage = new QWidget(this);
     auto *backtestLayout = new QVBoxLayout(backtestPage);
+    backtestLayout->addWidget(headline);
     backtestLayout->addWidget(summary);
+    backtestLayout->addWidget(notes);
     backtestLayout->addLayout(controls);
     backtestLayout->addWidget(chartView, 1);
 
@@ -76,6 +79,9 @@ BacktestWindow::BacktestWindow(BacktestResult result, AccountInput account, cons
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pages);
 
+    // A year's candles are legible; the latest year is where a trader looks first.
+    yearBox->setCurrentIndex(yearBox->count() - 1);
+    showSelectedYear();
     connect(yearBox, &QComboBox::currentIndexChanged, this, &BacktestWindow::showSelectedYear);
     // Choosing the shown year again undoes a zoom by dragging.
     connect(yearBox, &QComboBox::activated, this, &BacktestWindow::showSelectedYear);
@@ -90,7 +96,7 @@ BacktestWindow::BacktestWindow(BacktestResult result, AccountInput account, cons
 
 void BacktestWindow::showSelectedYear()
 {
-    showYear(*chartView->chart(), result_, yearBox->currentData().toInt());
+    chart_->showYear(yearBox->currentData().toInt());
 }
 
 bool BacktestWindow::saveChart(const QString &pngFile) const
@@ -100,9 +106,9 @@ bool BacktestWindow::saveChart(const QString &pngFile) const
 
 void BacktestWindow::askAndSaveChart()
 {
-    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Save chart"),
+    const QString file = QFileDialog::getSaveFileName(this, tr("Save chart"),
                                                       QDir(folder_).filePath(result_.code + QStringLiteral("-backtest.png")),
-                                                      QStringLiteral("PNG images (*.png)"));
+                                                      tr("PNG images (*.png)"));
     if (!file.isEmpty() && !saveChart(file))
-        MessageBoxes::current().showError(QStringLiteral("Cannot write %1.").arg(QDir::toNativeSeparators(file)));
+        MessageBoxes::current().showError(tr("Cannot write %1.").arg(QDir::toNativeSeparators(file)));
 }

@@ -1,7 +1,7 @@
-// The backtest of one price file in a window of its own: the summary with
-// its notes, and the chart of closes with the closed trades marked, shown
-// whole or one year at a time and saveable as PNG. A second page holds the
-// account of the same file.
+// The backtest of one price file in a window of its own: the summary as a
+// table with its notes, and the chart of daily candlesticks with the closed
+// trades marked, one year at a time (the latest first) or the closes of all
+// years, saveable as PNG. A second page holds the account of the same file.
 #pragma once
 
 #include "account/account.h"
@@ -10,9 +10,11 @@
 #include <QWidget>
 
 class AccountPage;
+class CandleChart;
+class FigureTable;
 class QChartView;
 class QComboBox;
-class QPlainTextEdit;
+class QLabel;
 class QPushButton;
 class QTabWidget;
 
@@ -27,7 +29,9 @@ public:
     // Writes the chart as it is shown; false when the file cannot be written.
     bool saveChart(const QString &pngFile) const;
 
-    QPlainTextEdit *summary;
+    QLabel *headline;
+    FigureTable *summary;
+    QLabel *notes;
     QComboBox *yearBox;
     QPushButton *saveButton;
     QChartView *chartView;
@@ -39,5 +43,6 @@ private:
     void askAndSaveChart();
 
     BacktestResult result_;
+    CandleChart *chart_;
     QString folder_; // the price file's: the chart is offered to be saved there
 };

@@ -6,6 +6,7 @@
 #include "marketoptions.h"
 #include "scancommand.h"
 #include "terminaltext.h"
+#include "uilanguage.h"
 
 #include "bars/marketfolders.h"
 #include "bars/readnotes.h"
@@ -22,6 +23,11 @@
 namespace commandline {
 
 namespace {
+
+struct CommandLine
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 struct Subcommand
 {
@@ -44,17 +50,17 @@ const QStringList kInformationOptions = {QStringLiteral("-h"), QStringLiteral("-
 void describeWindow(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
-        QStringLiteral("Swing trade buy and sell points from the 5-day and 60-day averages.\n"
-                       "With FILE, the input fields are filled from that price file.\n\n"
-                       "Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...\n"
-                       "                  %1 backtest [--horizon N] [--trades OUT.csv] FILE|FOLDER...\n"
-                       "                  %1 simulate [--capital YUAN] [--horizon N] [--trades OUT.csv]\n"
-                       "                           [--equity OUT.csv] [fee options] FILE|FOLDER...\n"
-                       "                  %1 scan [--horizon N] [--csv OUT.csv] FILE|FOLDER...")
+        CommandLine::tr("Swing trade buy and sell points from the 5-day and 60-day averages.\n"
+                        "With FILE, the input fields are filled from that price file.\n\n"
+                        "Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...\n"
+                        "                  %1 backtest [--horizon N] [--trades OUT.csv] FILE|FOLDER...\n"
+                        "                  %1 simulate [--capital YUAN] [--horizon N] [--trades OUT.csv]\n"
+                        "                           [--equity OUT.csv] [fee options] FILE|FOLDER...\n"
+                        "                  %1 scan [--horizon N] [--csv OUT.csv] FILE|FOLDER...")
             .arg(QCoreApplication::applicationName()));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A price file (CSV or text export)."),
+    parser.addPositionalArgument(QStringLiteral("FILE"), CommandLine::tr("A price file (CSV or text export)."),
                                  QStringLiteral("[FILE]"));
 }
 
@@ -74,6 +80,7 @@ int windowInformation(int &argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT1_VERSION));
+    uilanguage::install(app);
     QCommandLineParser parser;
     describeWindow(parser);
     return showInformation(parser, app.arguments());
@@ -99,8 +106,8 @@ void describeSubcommand(QCommandLineParser &parser, const QString &name, const Q
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions(options);
-    parser.addPositionalArgument(name, QStringLiteral("The command."));
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Price files or folders of them."),
+    parser.addPositionalArgument(name, CommandLine::tr("The command."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), CommandLine::tr("Price files or folders of them."),
                                  QStringLiteral("FILE|FOLDER..."));
 }
 
@@ -109,6 +116,7 @@ int runSubcommand(int &argc, char **argv, Describe describe, const Run &run)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT1_VERSION));
     localesettings::reload();
+    uilanguage::install(app);
     fpenv::reset();
     QCommandLineParser parser;
     describe(parser);
@@ -118,7 +126,7 @@ int runSubcommand(int &argc, char **argv, Describe describe, const Run &run)
         return showInformation(parser, arguments);
     const QStringList names = parser.positionalArguments().mid(1);
     if (names.isEmpty()) {
-        terminaltext::printError(QStringLiteral("No price file named.\n") + parser.helpText());
+        terminaltext::printError(CommandLine::tr("No price file named.\n") + parser.helpText());
         return kUsageError;
     }
     MarketFilter filter;
@@ -130,7 +138,7 @@ int runSubcommand(int &argc, char **argv, Describe describe, const Run &run)
     const QStringList files = priceFilesOf(names, filter);
     if (files.isEmpty()) {
         // Only folders were named, and none holds a price file.
-        terminaltext::printError(QStringLiteral("No price file (*.csv, *.txt, *.day) in %1.\n").arg(names.join(u' ')));
+        terminaltext::printError(CommandLine::tr("No price file (*.csv, *.txt, *.day) in %1.\n").arg(names.join(u' ')));
         return kFileError;
     }
     printReadNotes();
@@ -152,12 +160,18 @@ Command withoutWindow(int argc, char **argv)
     return nullptr;
 }
 
+QCommandLineOption described(QCommandLineOption option, const QString &description)
+{
+    option.setDescription(description);
+    return option;
+}
+
 bool windowArguments(const QStringList &arguments, QString &file)
 {
     QCommandLineParser parser;
     describeWindow(parser);
     if (!parser.parse(arguments) || parser.positionalArguments().size() > 1) {
-        const QString problem = parser.positionalArguments().size() > 1 ? QStringLiteral("Only one FILE fills the window.")
+        const QString problem = parser.positionalArguments().size() > 1 ? CommandLine::tr("Only one FILE fills the window.")
                                                                          : parser.errorText();
         terminaltext::printError(problem + u'\n' + parser.helpText());
         return false;

@@ -4,6 +4,7 @@
 // price file to fill its fields from.
 #pragma once
 
+#include <QCommandLineOption>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -38,6 +39,10 @@ void describeSubcommand(QCommandLineParser &parser, const QString &name, const Q
                         const QList<QCommandLineOption> &options);
 using Run = std::function<int(const QCommandLineParser &parser, const QStringList &files)>;
 int runSubcommand(int &argc, char **argv, Describe describe, const Run &run);
+
+// The option as described in the language the program speaks: options
+// are declared before the translations are loaded.
+QCommandLineOption described(QCommandLineOption option, const QString &description);
 
 // The window's arguments after the application took its own: false with
 // a message on standard error when they make no sense; file is the price

@@ -4,6 +4,7 @@
 #include "backtestlauncher.h"
 #include "commandline.h"
 #include "pricefileloader.h"
+#include "uilanguage.h"
 
 #include "platform/fpenv.h"
 #include "platform/localesettings.h"
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     if (const commandline::Command command = commandline::withoutWindow(argc, argv))
         return command(argc, argv);
     Application app(argc, argv);
+    uilanguage::install(app);
     QString file;
     if (!commandline::windowArguments(QCoreApplication::arguments(), file))
         return commandline::kUsageError;

@@ -17,7 +17,6 @@
 namespace {
 
 const QString kLastFolderKey = QStringLiteral("priceFiles/lastFolder");
-const QString kFileFilter = QStringLiteral("Price files (*.csv *.txt *.day);;All files (*)");
 
 QSettings settings()
 {
@@ -26,7 +25,8 @@ QSettings settings()
 
 QString chooseWithDialog(TForm1 &form, const QString &folder)
 {
-    return QFileDialog::getOpenFileName(&form, QString(), folder, kFileFilter);
+    return QFileDialog::getOpenFileName(&form, QString(), folder,
+                                        PriceFileLoader::tr("Price files (*.csv *.txt *.day);;All files (*)"));
 }
 
 void setField(QLineEdit *edit, const QString &text)

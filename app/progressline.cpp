@@ -2,6 +2,7 @@
 
 #include "terminaltext.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <unistd.h>
 
@@ -10,6 +11,11 @@ namespace {
 // A run this long shows how far it got, when standard error is a terminal.
 constexpr qint64 kLongRunMs = 1000;
 constexpr qint64 kProgressEveryMs = 200;
+
+struct ProgressLineText
+{
+    Q_DECLARE_TR_FUNCTIONS(ProgressLineText)
+};
 
 } // namespace
 
@@ -27,7 +33,7 @@ void ProgressLine::update(qsizetype done, qsizetype total)
         return;
     lastMs_ = clock_.elapsed();
     written_ = true;
-    terminaltext::printError(QStringLiteral("\r%1 of %2 files").arg(done).arg(total));
+    terminaltext::printError(ProgressLineText::tr("\r%1 of %2 files").arg(done).arg(total));
 }
 
 void ProgressLine::finish()

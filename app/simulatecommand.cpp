@@ -17,32 +17,32 @@
 
 namespace {
 
-QString tr(const char *text)
+struct SimulateCommand
 {
-    return QCoreApplication::translate("SimulateCommand", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SimulateCommand)
+};
 
 struct Options
 {
     QCommandLineOption capital{QStringLiteral("capital"),
-                               tr("Cash at the start, in yuan (default %1).").arg(moneyText(AccountRules().capital)),
+                               SimulateCommand::tr("Cash at the start, in yuan (default %1).").arg(moneyText(AccountRules().capital)),
                                QStringLiteral("YUAN"), QStringLiteral("100000")};
     QCommandLineOption horizon{QStringLiteral("horizon"),
-                               tr("Rows after the day of a prediction that its buy order stays valid (default %1).")
+                               SimulateCommand::tr("Rows after the day of a prediction that its buy order stays valid (default %1).")
                                    .arg(AccountRules::kDefaultHorizon),
                                QStringLiteral("N"), QString::number(AccountRules::kDefaultHorizon)};
     QCommandLineOption commission{QStringLiteral("commission"),
-                                  tr("Commission rate on both sides (default 0.00025)."), QStringLiteral("RATE"),
+                                  SimulateCommand::tr("Commission rate on both sides (default 0.00025)."), QStringLiteral("RATE"),
                                   QStringLiteral("0.00025")};
     QCommandLineOption minCommission{QStringLiteral("min-commission"),
-                                     tr("Smallest commission of a trade, in yuan (default 5)."),
+                                     SimulateCommand::tr("Smallest commission of a trade, in yuan (default 5)."),
                                      QStringLiteral("YUAN"), QStringLiteral("5")};
-    QCommandLineOption noStampDuty{QStringLiteral("no-stamp-duty"), tr("Pay no stamp duty on sells.")};
-    QCommandLineOption noTransferFee{QStringLiteral("no-transfer-fee"), tr("Pay no transfer fee.")};
-    QCommandLineOption trades{QStringLiteral("trades"), tr("Write every position as a CSV row to this file."),
+    QCommandLineOption noStampDuty{QStringLiteral("no-stamp-duty"), SimulateCommand::tr("Pay no stamp duty on sells.")};
+    QCommandLineOption noTransferFee{QStringLiteral("no-transfer-fee"), SimulateCommand::tr("Pay no transfer fee.")};
+    QCommandLineOption trades{QStringLiteral("trades"), SimulateCommand::tr("Write every position as a CSV row to this file."),
                               QStringLiteral("OUT.csv")};
     QCommandLineOption equity{QStringLiteral("equity"),
-                              tr("Write the equity of every row, beside buy-and-hold's, as CSV to this file."),
+                              SimulateCommand::tr("Write the equity of every row, beside buy-and-hold's, as CSV to this file."),
                               QStringLiteral("OUT.csv")};
 };
 
@@ -55,7 +55,7 @@ const Options &options()
 void describe(QCommandLineParser &parser)
 {
     const Options &o = options();
-    commandline::describeSubcommand(parser, QStringLiteral("simulate"), tr(
+    commandline::describeSubcommand(parser, QStringLiteral("simulate"), SimulateCommand::tr(
         "An account that follows every prediction of each price file under the A-share rules, beside buy-and-hold.\n"
         "A prediction places a buy order at the buy point, valid on the next N rows, while no shares are held.\n"
         "Bought at the open when it opens at or below the point, else at the point; as many shares as the cash\n"
@@ -80,7 +80,7 @@ public:
     bool open() { return file_.open(QIODevice::WriteOnly) && file_.write(header_) == header_.size(); }
     void write(const AccountResult &result) { file_.write(rows_(result)); }
     bool commit() { return file_.commit(); }
-    QString error() const { return tr("Cannot write %1: %2\n").arg(file_.fileName(), file_.errorString()); }
+    QString error() const { return SimulateCommand::tr("Cannot write %1: %2\n").arg(file_.fileName(), file_.errorString()); }
 
 private:
     QSaveFile file_;
@@ -132,24 +132,24 @@ bool readOption(const QCommandLineParser &parser, const QCommandLineOption &opti
 
 QString optionError(const QCommandLineParser &parser, const QCommandLineOption &option, const QString &need)
 {
-    return tr("--%1 needs %2, not \"%3\".\n").arg(option.names().constFirst(), need, parser.value(option));
+    return SimulateCommand::tr("--%1 needs %2, not \"%3\".\n").arg(option.names().constFirst(), need, parser.value(option));
 }
 
 // The rules the options give, or the complaint about the first bad one.
 QString readRules(const QCommandLineParser &parser, AccountRules &rules)
 {
     const Options &o = options();
-    const QString yuanNeeded = tr("an amount of yuan with at most two decimals");
+    const QString yuanNeeded = SimulateCommand::tr("an amount of yuan with at most two decimals");
     const auto fen = [](std::int64_t units) { return units % kUnitsPerFen == 0; };
     if (!readOption(parser, o.capital, kUnitDecimals, rules.capital) || !fen(rules.capital) || rules.capital <= 0)
         return optionError(parser, o.capital, yuanNeeded);
     bool ok = false;
     rules.horizon = parser.value(o.horizon).toInt(&ok);
     if (!ok || rules.horizon < 1)
-        return optionError(parser, o.horizon, tr("a whole number of rows from 1 on"));
+        return optionError(parser, o.horizon, SimulateCommand::tr("a whole number of rows from 1 on"));
     if (!readOption(parser, o.commission, kRateDecimals, rules.fees.commissionRate)
         || rules.fees.commissionRate >= kWholeRate)
-        return optionError(parser, o.commission, tr("a rate below 1 with at most eight decimals"));
+        return optionError(parser, o.commission, SimulateCommand::tr("a rate below 1 with at most eight decimals"));
     if (!readOption(parser, o.minCommission, kUnitDecimals, rules.fees.minimumCommission)
         || !fen(rules.fees.minimumCommission))
         return optionError(parser, o.minCommission, yuanNeeded);

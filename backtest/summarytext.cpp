@@ -3,6 +3,7 @@
 #include "statistics.h"
 
 #include "bars/bar.h"
+#include "platform/textwidth.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -13,19 +14,46 @@ namespace {
 
 using Row = QStringList;
 
+struct SummaryText
+{
+    Q_DECLARE_TR_FUNCTIONS(SummaryText)
+};
+
 constexpr int kPercentDecimals = 2;
 constexpr int kRowsHeldDecimals = 2;
 const QString kColumnGap = QStringLiteral("  ");
 const QString kNone = QStringLiteral("-");
-const QString kNotes = QStringLiteral("success = reached / (reached + expired); open predictions count in no rate.\n"
-                                      "Predictions on consecutive days overlap, and each of them is counted.\n");
 
-const Row kCountHeader = {QString(), QStringLiteral("days"), QStringLiteral("not worth"), QStringLiteral("errors"),
-                          QStringLiteral("inverted"), QStringLiteral("predictions"), QStringLiteral("unfilled"),
-                          QStringLiteral("reached"), QStringLiteral("expired"), QStringLiteral("open")};
-const Row kRateHeader = {QString(), QStringLiteral("success"), QStringLiteral("95% interval"),
-                         QStringLiteral("mean return"), QStringLiteral("median return"),
-                         QStringLiteral("mean rows held")};
+// Read when a summary is written: the language is chosen after start-up.
+QString notes()
+{
+    return SummaryText::tr("success = reached / (reached + expired); open predictions count in no rate.\n"
+                           "Predictions on consecutive days overlap, and each of them is counted.\n");
+}
+
+Row countHeader()
+{
+    return {QString(),
+            SummaryText::tr("days"),
+            SummaryText::tr("not worth"),
+            SummaryText::tr("errors"),
+            SummaryText::tr("inverted"),
+            SummaryText::tr("predictions"),
+            SummaryText::tr("unfilled"),
+            SummaryText::tr("reached"),
+            SummaryText::tr("expired"),
+            SummaryText::tr("open")};
+}
+
+Row rateHeader()
+{
+    return {QString(),
+            SummaryText::tr("success"),
+            SummaryText::tr("95% interval"),
+            SummaryText::tr("mean return"),
+            SummaryText::tr("median return"),
+            SummaryText::tr("mean rows held")};
+}
 
 QString percent(double fraction)
 {
@@ -63,9 +91,9 @@ Row rateCells(const QString &group, const Tally &t)
 template <typename Cells>
 QList<Row> groupRows(const Row &header, const BacktestSummary &summary, Cells cells)
 {
-    QList<Row> rows{header, cells(QStringLiteral("all"), summary.all)};
+    QList<Row> rows{header, cells(SummaryText::tr("all"), summary.all)};
     for (const auto &[mode, tally] : summary.byMode)
-        rows << cells(QStringLiteral("mode %1").arg(mode), tally);
+        rows << cells(SummaryText::tr("mode %1").arg(mode), tally);
     for (const auto &[year, tally] : summary.byYear)
         rows << cells(QString::number(year), tally);
     return rows;
@@ -77,13 +105,13 @@ QString alignedTable(const QList<Row> &rows)
     QList<qsizetype> widths(rows.first().size(), 0);
     for (const Row &row : rows) {
         for (qsizetype i = 0; i < row.size(); ++i)
-            widths[i] = std::max(widths[i], row[i].size());
+            widths[i] = std::max(widths[i], textwidth::columns(row[i]));
     }
     QString text;
     for (const Row &row : rows) {
-        QStringList cells{row.first().leftJustified(widths.first())};
+        QStringList cells{textwidth::leftJustified(row.first(), widths.first())};
         for (qsizetype i = 1; i < row.size(); ++i)
-            cells << row[i].rightJustified(widths[i]);
+            cells << textwidth::rightJustified(row[i], widths[i]);
         text += cells.join(kColumnGap) + u'\n';
     }
     return text;
@@ -91,7 +119,7 @@ QString alignedTable(const QList<Row> &rows)
 
 QString headline(const QString &subject, qint64 rows, int horizon)
 {
-    return QStringLiteral("%1: %2, orders valid for %3 after each prediction\n")
+    return SummaryText::tr("%1: %2, orders valid for %3 after each prediction\n")
         .arg(subject, rowsText(rows), rowsText(horizon));
 }
 
@@ -110,17 +138,32 @@ QString exRightsLine(const BacktestSummary &summary)
 
 QString fileHeadline(const QString &fileName, const BacktestResult &result, int horizon)
 {
-    const QString subject = QStringLiteral("%1 (stock %2)").arg(QFileInfo(fileName).fileName(), result.code);
+    const QString subject = SummaryText::tr("%1 (stock %2)").arg(QFileInfo(fileName).fileName(), result.code);
     return headline(subject, qint64(result.rows.size()), horizon);
 }
 
 QString totalHeadline(qsizetype files, qint64 rows, int horizon)
 {
-    return headline(QStringLiteral("All %1 files together").arg(files), rows, horizon);
+    return headline(SummaryText::tr("All %1 files together").arg(files), rows, horizon);
+}
+
+QList<QStringList> summaryTable(const BacktestSummary &summary)
+{
+    const QList<Row> counts = groupRows(countHeader(), summary, countCells);
+    const QList<Row> rates = groupRows(rateHeader(), summary, rateCells);
+    QList<QStringList> rows;
+    for (qsizetype i = 0; i < counts.size(); ++i)
+        rows << counts[i] + rates[i].mid(1);
+    return rows;
+}
+
+QString summaryNotes()
+{
+    return notes();
 }
 
 QString summaryText(const BacktestSummary &summary)
 {
-    return alignedTable(groupRows(kCountHeader, summary, countCells)) + u'\n'
-           + alignedTable(groupRows(kRateHeader, summary, rateCells)) + exRightsLine(summary) + kNotes;
+    return alignedTable(groupRows(countHeader(), summary, countCells)) + u'\n'
+           + alignedTable(groupRows(rateHeader(), summary, rateCells)) + exRightsLine(summary) + notes();
 }

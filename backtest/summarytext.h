@@ -6,6 +6,7 @@
 #include "backtest.h"
 
 #include <QString>
+#include <QStringList>
 
 // What was tested: the file (its name without folders) or all files together,
 // the number of rows and the horizon.
@@ -14,3 +15,8 @@ QString totalHeadline(qsizetype files, qint64 rows, int horizon);
 // Ends with what the figures mean: the rate's definition and the overlap
 // of predictions.
 QString summaryText(const BacktestSummary &summary);
+// The same figures as one table: the column names first (the group's is
+// empty), then a row per group, counts followed by rates.
+QList<QStringList> summaryTable(const BacktestSummary &summary);
+// What the summary's rates and counts take into account.
+QString summaryNotes();

@@ -5,6 +5,7 @@
 
 #include "platform/fpenv.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 
@@ -30,5 +31,6 @@ struct Bar
 // A count of rows of daily bars as messages write it: "1 row", "5 rows".
 inline QString rowsText(qint64 rows)
 {
-    return rows == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(rows);
+    return rows == 1 ? QCoreApplication::translate("PriceFileError", "1 row")
+                     : QCoreApplication::translate("PriceFileError", "%1 rows").arg(rows);
 }

@@ -5,7 +5,14 @@
 
 #include "platform/failure.h"
 
+#include <QCoreApplication>
 #include <QString>
+
+// The context of the texts that say what is wrong with a price file.
+struct PriceFileError
+{
+    Q_DECLARE_TR_FUNCTIONS(PriceFileError)
+};
 
 class BarFileError : public Failure
 {

@@ -17,6 +17,11 @@ constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 const std::array<QString, BarParser::kColumns> kCsvNames = {
     QStringLiteral("Date"), QStringLiteral("Open"), QStringLiteral("High"),
     QStringLiteral("Low"),  QStringLiteral("Close"), QStringLiteral("Volume")};
+// The columns as the errors name them.
+const std::array<const char *, BarParser::kColumns> kFieldNames = {
+    QT_TRANSLATE_NOOP("PriceFileError", "date"), QT_TRANSLATE_NOOP("PriceFileError", "open"),
+    QT_TRANSLATE_NOOP("PriceFileError", "high"), QT_TRANSLATE_NOOP("PriceFileError", "low"),
+    QT_TRANSLATE_NOOP("PriceFileError", "close"), QT_TRANSLATE_NOOP("PriceFileError", "volume")};
 const std::array<QString, BarParser::kColumns> kExportNames = {
     QStringLiteral("日期"), QStringLiteral("开盘"), QStringLiteral("最高"),
     QStringLiteral("最低"), QStringLiteral("收盘"), QStringLiteral("成交量")};
@@ -114,9 +119,9 @@ void BarParser::addLine(QByteArrayView line)
     if (line_ == 1 && line.startsWith(kByteOrderMark))
         line = line.sliced(3);
     if (line.size() > kMaxLineLength)
-        fail(QStringLiteral("the line is longer than %1 bytes").arg(kMaxLineLength));
+        fail(PriceFileError::tr("the line is longer than %1 bytes").arg(kMaxLineLength));
     if (isBinary(line))
-        fail(QStringLiteral("binary data, not a price file"));
+        fail(PriceFileError::tr("binary data, not a price file"));
     if (line_ == 1)
         readFirstLine(line);
     else if (format_ == Format::Unknown)
@@ -128,11 +133,11 @@ void BarParser::addLine(QByteArrayView line)
 QString BarParser::finish()
 {
     if (line_ == 0)
-        failAt(1, QStringLiteral("the file is empty"));
+        failAt(1, PriceFileError::tr("the file is empty"));
     if (format_ == Format::Unknown)
-        failAt(1, QStringLiteral("not a price file: no header row naming the columns"));
+        failAt(1, PriceFileError::tr("not a price file: no header row naming the columns"));
     if (rows_ < kRowsNeeded)
-        failAt(line_, QStringLiteral("%1 of daily bars, at least %2 are needed").arg(rowsText(rows_)).arg(kRowsNeeded));
+        failAt(line_, PriceFileError::tr("%1 of daily bars, at least %2 are needed").arg(rowsText(rows_)).arg(kRowsNeeded));
     return code_;
 }
 
@@ -165,12 +170,12 @@ void BarParser::readExportHeader(QByteArrayView line)
     if (!names.contains(kExportNames[Date])) {
         // A header row on line 1 was taken for the code line.
         if (code_ == kExportNames[Date])
-            failAt(1, QStringLiteral("the first line must give the stock code, name and period"));
-        failAt(1, QStringLiteral("not a price file: no header row naming the columns"));
+            failAt(1, PriceFileError::tr("the first line must give the stock code, name and period"));
+        failAt(1, PriceFileError::tr("not a price file: no header row naming the columns"));
     }
     format_ = Format::Export;
     if (code_.isEmpty())
-        failAt(1, QStringLiteral("no stock code on the first line"));
+        failAt(1, PriceFileError::tr("no stock code on the first line"));
     mapColumns(names, kExportNames);
 }
 
@@ -181,7 +186,7 @@ void BarParser::mapColumns(const QStringList &names, const std::array<QString, k
             return name.compare(wanted[column], Qt::CaseInsensitive) == 0;
         });
         if (found == names.end())
-            fail(QStringLiteral("no %1 column in the header row").arg(wanted[column]));
+            fail(PriceFileError::tr("no %1 column in the header row").arg(wanted[column]));
         columns_[column] = found - names.begin();
     }
     fieldsNeeded_ = *std::max_element(columns_.begin(), columns_.end()) + 1;
@@ -192,8 +197,8 @@ void BarParser::readRow(QByteArrayView line)
     if (!isRowLike(line)) {
         if (pendingLine_ == 0) {
             pendingLine_ = line_;
-            pendingProblem_ = trimmed(line).isEmpty() ? QStringLiteral("an empty line between rows")
-                                                      : QStringLiteral("not a row: %1").arg(decoded(line));
+            pendingProblem_ = trimmed(line).isEmpty() ? PriceFileError::tr("an empty line between rows")
+                                                      : PriceFileError::tr("not a row: %1").arg(decoded(line));
         }
         return;
     }
@@ -202,7 +207,7 @@ void BarParser::readRow(QByteArrayView line)
     splitRow(line);
     bar_.line = line_;
     if (qsizetype(fields_.size()) < fieldsNeeded_)
-        fail(QStringLiteral("the row has %1 fields, %2 are needed").arg(fields_.size()).arg(fieldsNeeded_));
+        fail(PriceFileError::tr("the row has %1 fields, %2 are needed").arg(fields_.size()).arg(fieldsNeeded_));
     bar_.date = readDate(fields_[columns_[Date]]);
     bar_.openValue = readValue(Open, bar_.open);
     bar_.highValue = readValue(High, bar_.high);
@@ -269,12 +274,12 @@ QDate BarParser::readDate(QByteArrayView text) const
             day = number(++at, 1, 2);
     }
     if (day < 0 || at != text.size())
-        fail(QStringLiteral("the date %1 is not written yyyy-mm-dd or yyyy/mm/dd").arg(decoded(text)));
+        fail(PriceFileError::tr("the date %1 is not written yyyy-mm-dd or yyyy/mm/dd").arg(decoded(text)));
     const QDate date(year, month, day);
     if (!date.isValid())
-        fail(QStringLiteral("the date %1 does not exist").arg(decoded(text)));
+        fail(PriceFileError::tr("the date %1 does not exist").arg(decoded(text)));
     if (previous_.isValid() && date <= previous_)
-        fail(QStringLiteral("the date %1 does not come after %2 on the row before")
+        fail(PriceFileError::tr("the date %1 does not come after %2 on the row before")
                  .arg(decoded(text), previous_.toString(Qt::ISODate)));
     return date;
 }
@@ -284,23 +289,23 @@ Extended BarParser::readValue(Column column, QString &text) const
     const QByteArrayView field = fields_[columns_[column]];
     Extended value = 0;
     if (!pricetext::read(field, value))
-        fail(QStringLiteral("the %1 field is not a number: \"%2\"").arg(kCsvNames[column].toLower(), decoded(field)));
+        fail(PriceFileError::tr("the %1 field is not a number: \"%2\"").arg(PriceFileError::tr(kFieldNames[column]), decoded(field)));
     text = QString::fromLatin1(field);
     if (value < 0)
-        fail(QStringLiteral("the %1 is negative: %2").arg(kCsvNames[column].toLower(), text));
+        fail(PriceFileError::tr("the %1 is negative: %2").arg(PriceFileError::tr(kFieldNames[column]), text));
     return value;
 }
 
 void BarParser::checkRange(const Bar &bar) const
 {
     if (bar.highValue < bar.lowValue)
-        fail(QStringLiteral("the high %1 is below the low %2").arg(bar.high, bar.low));
+        fail(PriceFileError::tr("the high %1 is below the low %2").arg(bar.high, bar.low));
     const auto checkWithin = [&](const QString &name, Extended value, const QString &text) {
         if (value < bar.lowValue || value > bar.highValue)
-            fail(QStringLiteral("the %1 %2 lies outside the low %3 and the high %4").arg(name, text, bar.low, bar.high));
+            fail(PriceFileError::tr("the %1 %2 lies outside the low %3 and the high %4").arg(name, text, bar.low, bar.high));
     };
-    checkWithin(QStringLiteral("open"), bar.openValue, bar.open);
-    checkWithin(QStringLiteral("close"), bar.closeValue, bar.close);
+    checkWithin(PriceFileError::tr(kFieldNames[Open]), bar.openValue, bar.open);
+    checkWithin(PriceFileError::tr(kFieldNames[Close]), bar.closeValue, bar.close);
 }
 
 QString BarParser::decoded(QByteArrayView bytes) const

@@ -87,7 +87,7 @@ QString reason(int error)
 BarFileError tooLarge(const QString &fileName, const QString &stockCode = QString())
 {
     return BarFileError(fileName,
-                        QStringLiteral("larger than %1 MiB, not a price file")
+                        PriceFileError::tr("larger than %1 MiB, not a price file")
                             .arg(barreader::kMaxFileSize / barreader::kMebibyte),
                         stockCode);
 }
@@ -97,14 +97,14 @@ BarFileError tooLarge(const QString &fileName, const QString &stockCode = QStrin
 void checkOpened(const QString &fileName, int fd)
 {
     if (fd < 0)
-        throw BarFileError(fileName, QStringLiteral("cannot open the file. %1").arg(reason(errno)));
+        throw BarFileError(fileName, PriceFileError::tr("cannot open the file. %1").arg(reason(errno)));
     struct stat st;
     if (::fstat(fd, &st) != 0)
-        throw BarFileError(fileName, QStringLiteral("cannot open the file. %1").arg(reason(errno)));
+        throw BarFileError(fileName, PriceFileError::tr("cannot open the file. %1").arg(reason(errno)));
     if (S_ISDIR(st.st_mode))
-        throw BarFileError(fileName, QStringLiteral("a folder, not a price file"));
+        throw BarFileError(fileName, PriceFileError::tr("a folder, not a price file"));
     if (!S_ISREG(st.st_mode))
-        throw BarFileError(fileName, QStringLiteral("not a regular file (a FIFO, socket or device is not read)"));
+        throw BarFileError(fileName, PriceFileError::tr("not a regular file (a FIFO, socket or device is not read)"));
     if (st.st_size > barreader::kMaxFileSize)
         throw tooLarge(fileName);
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -154,7 +154,7 @@ QString read(const QString &fileName, const BarSink &sink, qint64 lastDayRecords
     for (;;) {
         const qint64 got = file.read(buffer.data(), buffer.size());
         if (got < 0)
-            throw BarFileError(fileName, QStringLiteral("cannot read the file. %1").arg(file.errorString()),
+            throw BarFileError(fileName, PriceFileError::tr("cannot read the file. %1").arg(file.errorString()),
                                parser.stockCode());
         if (got == 0)
             return feeder.finish();

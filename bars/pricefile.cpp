@@ -38,7 +38,8 @@ PriceFile load(const QString &fileName, Read read)
     try {
         file.fields = window.fields();
     } catch (const FpError &error) {
-        throw BarFileError(fileName, lastLine, QStringLiteral("the averages cannot be computed: %1").arg(error.message()),
+        throw BarFileError(fileName, lastLine,
+                           PriceFileError::tr("the averages cannot be computed: %1").arg(error.message()),
                            file.stockCode);
     }
     if (dayFile)

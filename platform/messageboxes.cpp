@@ -24,6 +24,7 @@ private:
         box.setWindowModality(Qt::ApplicationModal);
         QPushButton *ok = box.addButton(QMessageBox::Ok);
         ok->setIcon(QIcon()); // a plain "OK", whatever the desktop style adds
+        ok->setText(QStringLiteral("OK")); // in every language, as Qt's own translation would change it
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);
         box.exec();

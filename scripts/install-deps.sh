@@ -12,6 +12,8 @@ packages=(
     qt6-charts-dev libqt6opengl6-dev
     # The scan's cache: Qt SQL's SQLite driver.
     libqt6sql6-sqlite
+    # lupdate and lrelease, their CMake package, and Qt's own Chinese texts.
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
     clang clang-tidy libclang-rt-14-dev
     xvfb xauth xdotool x11-utils imagemagick

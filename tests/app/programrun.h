@@ -15,13 +15,17 @@ struct ProgramRun
     QString err;
 };
 
-inline ProgramRun runProgram(const QStringList &arguments, const QString &directory = QDir::currentPath())
+// locale: NAME=value settings over LC_ALL=C.UTF-8, e.g. a language to speak.
+inline ProgramRun runProgram(const QStringList &arguments, const QString &directory = QDir::currentPath(),
+                             const QStringList &locale = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_MESSAGES", "LANG"})
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    for (const QString &setting : locale)
+        environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(directory);
     process.start(QStringLiteral(PROJECT1_PROGRAM), arguments);

@@ -1,0 +1,52 @@
+#include "uilanguage.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace uilanguage {
+
+namespace {
+
+const QString kProgramTranslations = QStringLiteral(":/i18n");
+
+bool hasTranslation(const QLocale &locale)
+{
+    QTranslator probe;
+    return probe.load(locale, QStringLiteral("project1"), QStringLiteral("_"), kProgramTranslations);
+}
+
+void installTranslation(QCoreApplication &app, const QLocale &locale, const QString &name, const QString &folder)
+{
+    // Owned by the application: it is read as long as the program runs.
+    auto *translator = new QTranslator(&app);
+    if (translator->load(locale, name, QStringLiteral("_"), folder))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+} // namespace
+
+QLocale chosen(const QStringList &uiLanguages)
+{
+    for (const QString &name : uiLanguages) {
+        const QLocale locale(name);
+        if (locale.language() == QLocale::English)
+            break;
+        if (locale.language() != QLocale::C && hasTranslation(locale))
+            return locale;
+    }
+    return QLocale(QLocale::English);
+}
+
+void install(QCoreApplication &app)
+{
+    const QLocale locale = chosen(QLocale::system().uiLanguages());
+    if (locale.language() == QLocale::English)
+        return;
+    installTranslation(app, locale, QStringLiteral("project1"), kProgramTranslations);
+    installTranslation(app, locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+} // namespace uilanguage

@@ -1,0 +1,20 @@
+// The language the program speaks: the first of the user's languages
+// (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as Qt reads them) that it has a
+// translation for, English when an English one comes first or none fits.
+#pragma once
+
+#include <QLocale>
+#include <QStringList>
+
+class QCoreApplication;
+
+namespace uilanguage {
+
+// Installs the program's translation and Qt's own for that language on the
+// application object (a window's or a command's); nothing for English.
+void install(QCoreApplication &app);
+
+// The locale of the language chosen from these languages, English if none.
+QLocale chosen(const QStringList &uiLanguages);
+
+} // namespace uilanguage

@@ -1,0 +1,696 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>AccountCharts</name>
+    <message>
+        <source>account</source>
+        <translation>账户</translation>
+    </message>
+    <message>
+        <source>buy and hold</source>
+        <translation>买入持有</translation>
+    </message>
+    <message>
+        <source>account drawdown %</source>
+        <translation>账户回撤 %</translation>
+    </message>
+    <message>
+        <source>buy and hold drawdown %</source>
+        <translation>买入持有回撤 %</translation>
+    </message>
+</context>
+<context>
+    <name>AccountPage</name>
+    <message>
+        <source> yuan</source>
+        <translation> 元</translation>
+    </message>
+    <message>
+        <source>Capital in yuan</source>
+        <translation>本金（元）</translation>
+    </message>
+    <message>
+        <source>&amp;Capital:</source>
+        <translation>本金(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>Save charts as &amp;PNG...</source>
+        <translation>图表另存为 PNG(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Save account charts as PNG</source>
+        <translation>账户图表另存为 PNG</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>账户</translation>
+    </message>
+    <message>
+        <source>Buy and hold</source>
+        <translation>买入持有</translation>
+    </message>
+    <message>
+        <source>Account report</source>
+        <translation>账户报告</translation>
+    </message>
+    <message>
+        <source>Equity of the account and of buy-and-hold</source>
+        <translation>账户与买入持有的资产净值</translation>
+    </message>
+    <message>
+        <source>Drawdowns of the account and of buy-and-hold</source>
+        <translation>账户与买入持有的回撤</translation>
+    </message>
+    <message>
+        <source>Save charts</source>
+        <translation>保存图表</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>PNG 图片 (*.png)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1.</source>
+        <translation>无法写入 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>AnalyseCommand</name>
+    <message>
+        <source>Runs the Analyse command on the ten fields of each price file&apos;s last day and prints one line per file: the prediction line, or the stock code, a TAB and 不值得做 or the error.
+A FOLDER stands for its *.csv and *.txt files, sorted by name.
+Exit status: 0 every file was read, 1 a file could not be read, 2 bad usage.</source>
+        <translation>对每个行情文件最后一天的十个字段执行“分析”，每个文件输出一行：预测行，或股票代码、一个制表符，再加“不值得做”或错误信息。
+FOLDER 代表其中的 *.csv 和 *.txt 文件，按文件名排序。
+退出状态：0 所有文件均已读取，1 有文件无法读取，2 用法错误。</translation>
+    </message>
+    <message>
+        <source>Also print the trace lines, as the ticked 测试 box does.</source>
+        <translation>同时输出跟踪行，如同勾选“测试”框。</translation>
+    </message>
+    <message>
+        <source>Append the printed prediction (and trace) lines to log.txt, as 保存预测 does.</source>
+        <translation>把输出的预测行（及跟踪行）追加到 log.txt，如同“保存预测”。</translation>
+    </message>
+    <message>
+        <source>The command.</source>
+        <translation>命令。</translation>
+    </message>
+    <message>
+        <source>Price files or folders of them.</source>
+        <translation>行情文件或存放行情文件的文件夹。</translation>
+    </message>
+</context>
+<context>
+    <name>BacktestCommand</name>
+    <message>
+        <source>Backtest of the buy and sell points on each price file&apos;s own history. Every day with 59 days before it
+is analysed as the window would that evening; the orders of a prediction are valid on the next N rows.
+Bought on the first row whose low reaches the buy point: at the open if it opens there, else at the
+point. Sold on the first row whose high reaches the sell point, at the open if a later row opens there,
+else at the point; the buying row counts only after a buy at the open, as the order of a day&apos;s low and
+high is unknown: reached. Else sold at the close of row N: expired. Never bought: unfilled. Fewer than
+N rows left: open, in no rate. Success rate = reached / (reached + expired), 95% Wilson interval.
+One share, no fees, no taxes, no slippage beyond an opening gap; overlapping predictions each count.
+A FOLDER stands for its *.csv and *.txt files, sorted by name.
+Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage.</source>
+        <translation>在每个行情文件自身的历史上回测买入点与卖出点。之前有 59 个交易日的每一天，都按当晚窗口的方式分析；
+一次预测的委托在随后 N 行内有效。
+最低价触及买入点的第一行买入：若开盘价已在买入点或以下，按开盘价成交，否则按买入点成交。
+最高价触及卖出点的第一行卖出：若其后某行开盘即在卖出点或以上，按开盘价成交，否则按卖出点成交；
+由于一天之内最低价与最高价的先后未知，买入当行仅在按开盘价买入时才计入：达到。
+否则按第 N 行收盘价卖出：到期。始终未买入：未成交。剩余不足 N 行：未平仓，不计入任何比率。
+成功率 = 达到 / (达到 + 到期)，附 95% Wilson 置信区间。
+每次一股，不计手续费、不计税费，除开盘跳空外无滑点；相互重叠的预测各自计数。
+FOLDER 代表其中的 *.csv 和 *.txt 文件，按文件名排序。
+退出状态：0 所有文件均已读取，1 有文件无法读取或写入，2 用法错误。</translation>
+    </message>
+    <message>
+        <source>Rows after the day of a prediction that its orders stay valid (default %1).</source>
+        <translation>预测日之后委托保持有效的行数（默认 %1）。</translation>
+    </message>
+    <message>
+        <source>Write every prediction as a CSV row to this file.</source>
+        <translation>把每次预测作为一行 CSV 写入此文件。</translation>
+    </message>
+    <message>
+        <source>The command.</source>
+        <translation>命令。</translation>
+    </message>
+    <message>
+        <source>Price files or folders of them.</source>
+        <translation>行情文件或存放行情文件的文件夹。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2
+</source>
+        <translation>无法写入 %1：%2
+</translation>
+    </message>
+    <message>
+        <source>--horizon needs a whole number of rows from 1 on, not &quot;%1&quot;.
+</source>
+        <translation>--horizon 需要从 1 起的整数行数，而不是“%1”。
+</translation>
+    </message>
+</context>
+<context>
+    <name>BacktestWindow</name>
+    <message>
+        <source>Backtest - %1</source>
+        <translation>回测 - %1</translation>
+    </message>
+    <message>
+        <source>Backtest summary</source>
+        <translation>回测汇总</translation>
+    </message>
+    <message>
+        <source>All years</source>
+        <translation>全部年份</translation>
+    </message>
+    <message>
+        <source>Year shown</source>
+        <translation>显示年份</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>显示(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Save chart as &amp;PNG...</source>
+        <translation>图表另存为 PNG(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Save chart as PNG</source>
+        <translation>图表另存为 PNG</translation>
+    </message>
+    <message>
+        <source>Daily prices with entries and exits</source>
+        <translation>日K线及买卖点</translation>
+    </message>
+    <message>
+        <source>&amp;Backtest</source>
+        <translation>回测(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Account</source>
+        <translation>账户(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Backtest and account pages</source>
+        <translation>回测与账户页面</translation>
+    </message>
+    <message>
+        <source>Save chart</source>
+        <translation>保存图表</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>PNG 图片 (*.png)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1.</source>
+        <translation>无法写入 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>CandleChart</name>
+    <message>
+        <source>close</source>
+        <translation>收盘价</translation>
+    </message>
+    <message>
+        <source>daily candles</source>
+        <translation>日K线</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Swing trade buy and sell points from the 5-day and 60-day averages.
+With FILE, the input fields are filled from that price file.
+
+Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
+                  %1 backtest [--horizon N] [--trades OUT.csv] FILE|FOLDER...
+                  %1 simulate [--capital YUAN] [--horizon N] [--trades OUT.csv]
+                           [--equity OUT.csv] [fee options] FILE|FOLDER...</source>
+        <translation>由 5 日与 60 日均价给出波段交易的买入点与卖出点。
+给出 FILE 时，输入框按该行情文件填写。
+
+不开窗口：%1 analyse [--trace] [--save] FILE|FOLDER...
+          %1 backtest [--horizon N] [--trades OUT.csv] FILE|FOLDER...
+          %1 simulate [--capital YUAN] [--horizon N] [--trades OUT.csv]
+                   [--equity OUT.csv] [费用选项] FILE|FOLDER...</translation>
+    </message>
+    <message>
+        <source>A price file (CSV or text export).</source>
+        <translation>行情文件（CSV 或文本导出）。</translation>
+    </message>
+    <message>
+        <source>No price file named.
+</source>
+        <translation>未指定行情文件。
+</translation>
+    </message>
+    <message>
+        <source>No price file (*.csv, *.txt) in %1.
+</source>
+        <translation>%1 中没有行情文件（*.csv、*.txt）。
+</translation>
+    </message>
+    <message>
+        <source>Only one FILE fills the window.</source>
+        <translation>窗口只能按一个 FILE 填写。</translation>
+    </message>
+</context>
+<context>
+    <name>PriceFileError</name>
+    <message>
+        <source>1 row</source>
+        <translation>1 行</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 行</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: %3</source>
+        <translation>文件“%1”，第 %2 行：%3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>开盘价</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>最高价</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>最低价</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>收盘价</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation>成交量</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 bytes</source>
+        <translation>该行超过 %1 字节</translation>
+    </message>
+    <message>
+        <source>binary data, not a price file</source>
+        <translation>二进制数据，不是行情文件</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>文件为空</translation>
+    </message>
+    <message>
+        <source>not a price file: no header row naming the columns</source>
+        <translation>不是行情文件：没有列名表头行</translation>
+    </message>
+    <message>
+        <source>%1 of daily bars, at least %2 are needed</source>
+        <translation>日线数据只有 %1，至少需要 %2 行</translation>
+    </message>
+    <message>
+        <source>the first line must give the stock code, name and period</source>
+        <translation>第一行须给出股票代码、名称和周期</translation>
+    </message>
+    <message>
+        <source>no stock code on the first line</source>
+        <translation>第一行没有股票代码</translation>
+    </message>
+    <message>
+        <source>no %1 column in the header row</source>
+        <translation>表头行中没有“%1”列</translation>
+    </message>
+    <message>
+        <source>an empty line between rows</source>
+        <translation>数据行之间有空行</translation>
+    </message>
+    <message>
+        <source>not a row: %1</source>
+        <translation>不是数据行：%1</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields, %2 are needed</source>
+        <translation>该行有 %1 个字段，需要 %2 个</translation>
+    </message>
+    <message>
+        <source>the date %1 is not written yyyy-mm-dd or yyyy/mm/dd</source>
+        <translation>日期 %1 的写法不是 yyyy-mm-dd 或 yyyy/mm/dd</translation>
+    </message>
+    <message>
+        <source>the date %1 does not exist</source>
+        <translation>日期 %1 不存在</translation>
+    </message>
+    <message>
+        <source>the date %1 does not come after %2 on the row before</source>
+        <translation>日期 %1 不晚于上一行的 %2</translation>
+    </message>
+    <message>
+        <source>the %1 field is not a number: &quot;%2&quot;</source>
+        <translation>%1字段不是数字：“%2”</translation>
+    </message>
+    <message>
+        <source>the %1 is negative: %2</source>
+        <translation>%1为负数：%2</translation>
+    </message>
+    <message>
+        <source>the high %1 is below the low %2</source>
+        <translation>最高价 %1 低于最低价 %2</translation>
+    </message>
+    <message>
+        <source>the %1 %2 lies outside the low %3 and the high %4</source>
+        <translation>%1 %2 不在最低价 %3 与最高价 %4 之间</translation>
+    </message>
+    <message>
+        <source>larger than %1 MiB, not a price file</source>
+        <translation>大于 %1 MiB，不是行情文件</translation>
+    </message>
+    <message>
+        <source>cannot open the file. %1</source>
+        <translation>无法打开文件。%1</translation>
+    </message>
+    <message>
+        <source>a folder, not a price file</source>
+        <translation>是文件夹，不是行情文件</translation>
+    </message>
+    <message>
+        <source>not a regular file (a FIFO, socket or device is not read)</source>
+        <translation>不是普通文件（不读取管道、套接字或设备）</translation>
+    </message>
+    <message>
+        <source>cannot read the file. %1</source>
+        <translation>无法读取文件。%1</translation>
+    </message>
+    <message>
+        <source>the averages cannot be computed: %1</source>
+        <translation>无法计算均价：%1</translation>
+    </message>
+</context>
+<context>
+    <name>PriceFileLoader</name>
+    <message>
+        <source>Price files (*.csv *.txt);;All files (*)</source>
+        <translation>行情文件 (*.csv *.txt);;所有文件 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressLineText</name>
+    <message>
+        <source><byte value="xd"/>%1 of %2 files</source>
+        <translation><byte value="xd"/>%1 / %2 个文件</translation>
+    </message>
+</context>
+<context>
+    <name>ReportText</name>
+    <message>
+        <source>Start equity</source>
+        <translation>期初资产</translation>
+    </message>
+    <message>
+        <source>Final equity</source>
+        <translation>期末资产</translation>
+    </message>
+    <message>
+        <source>Total return</source>
+        <translation>总收益率</translation>
+    </message>
+    <message>
+        <source>Annualised return</source>
+        <translation>年化收益率</translation>
+    </message>
+    <message>
+        <source>Maximum drawdown</source>
+        <translation>最大回撤</translation>
+    </message>
+    <message>
+        <source>  its peak</source>
+        <translation>  回撤起点</translation>
+    </message>
+    <message>
+        <source>  its trough</source>
+        <translation>  回撤低点</translation>
+    </message>
+    <message>
+        <source>Sharpe ratio</source>
+        <translation>夏普比率</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>仓位占比</translation>
+    </message>
+    <message>
+        <source>Trades</source>
+        <translation>交易次数</translation>
+    </message>
+    <message>
+        <source>  still open at the end</source>
+        <translation>  期末未平仓</translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation>胜率</translation>
+    </message>
+    <message>
+        <source>Profit factor</source>
+        <translation>盈亏比</translation>
+    </message>
+    <message>
+        <source>Commission</source>
+        <translation>佣金</translation>
+    </message>
+    <message>
+        <source>Stamp duty</source>
+        <translation>印花税</translation>
+    </message>
+    <message>
+        <source>Transfer fee</source>
+        <translation>过户费</translation>
+    </message>
+    <message>
+        <source>Orders dropped, too little cash</source>
+        <translation>资金不足而放弃的委托</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3 rows from %4 to %5, capital %6, horizon %7</source>
+        <translation>%1（%2）：%4 至 %5 共 %3 行，本金 %6，有效期 %7 行</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>账户</translation>
+    </message>
+    <message>
+        <source>Buy and hold</source>
+        <translation>买入持有</translation>
+    </message>
+</context>
+<context>
+    <name>SimulateCommand</name>
+    <message>
+        <source>Cash at the start, in yuan (default %1).</source>
+        <translation>期初资金，单位元（默认 %1）。</translation>
+    </message>
+    <message>
+        <source>Rows after the day of a prediction that its buy order stays valid (default %1).</source>
+        <translation>预测日之后买入委托保持有效的行数（默认 %1）。</translation>
+    </message>
+    <message>
+        <source>Commission rate on both sides (default 0.00025).</source>
+        <translation>买卖双向佣金费率（默认 0.00025）。</translation>
+    </message>
+    <message>
+        <source>Smallest commission of a trade, in yuan (default 5).</source>
+        <translation>每笔交易最低佣金，单位元（默认 5）。</translation>
+    </message>
+    <message>
+        <source>Pay no stamp duty on sells.</source>
+        <translation>卖出时不缴印花税。</translation>
+    </message>
+    <message>
+        <source>Pay no transfer fee.</source>
+        <translation>不缴过户费。</translation>
+    </message>
+    <message>
+        <source>Write every position as a CSV row to this file.</source>
+        <translation>把每笔持仓作为一行 CSV 写入此文件。</translation>
+    </message>
+    <message>
+        <source>Write the equity of every row, beside buy-and-hold&apos;s, as CSV to this file.</source>
+        <translation>把每行的账户资产及买入持有的资产作为 CSV 写入此文件。</translation>
+    </message>
+    <message>
+        <source>An account that follows every prediction of each price file under the A-share rules, beside buy-and-hold.
+A prediction places a buy order at the buy point, valid on the next N rows, while no shares are held.
+Bought at the open when it opens at or below the point, else at the point; as many shares as the cash
+pays in lots of 100 (STAR: any number from 200). Sold from the next row on (T+1) when the high reaches
+the sell point, else at the close of the last valid row. No trade on a row locked at its price limit.
+Fees: commission, stamp duty on sells, transfer fee, each rounded half up to the fen.
+A FOLDER stands for its *.csv and *.txt files, sorted by name.
+Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage.</source>
+        <translation>按 A 股规则跟随每个行情文件的每次预测进行模拟交易的账户，并与买入持有对比。
+空仓时，每次预测在买入点挂买入委托，在随后 N 行内有效。
+开盘价在买入点或以下时按开盘价买入，否则按买入点买入；按资金可买的数量以 100 股为一手买入
+（科创板：200 股起任意股数）。从下一行起（T+1）最高价触及卖出点时卖出，否则按最后有效行的收盘价卖出。
+涨跌停封板的行不交易。
+费用：佣金、卖出印花税、过户费，各自四舍五入到分。
+FOLDER 代表其中的 *.csv 和 *.txt 文件，按文件名排序。
+退出状态：0 所有文件均已读取，1 有文件无法读取或写入，2 用法错误。</translation>
+    </message>
+    <message>
+        <source>The command.</source>
+        <translation>命令。</translation>
+    </message>
+    <message>
+        <source>Price files or folders of them.</source>
+        <translation>行情文件或存放行情文件的文件夹。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2
+</source>
+        <translation>无法写入 %1：%2
+</translation>
+    </message>
+    <message>
+        <source>--%1 needs %2, not &quot;%3&quot;.
+</source>
+        <translation>--%1 需要%2，而不是“%3”。
+</translation>
+    </message>
+    <message>
+        <source>an amount of yuan with at most two decimals</source>
+        <translation>最多两位小数的元金额</translation>
+    </message>
+    <message>
+        <source>a whole number of rows from 1 on</source>
+        <translation>从 1 起的整数行数</translation>
+    </message>
+    <message>
+        <source>a rate below 1 with at most eight decimals</source>
+        <translation>小于 1、最多八位小数的费率</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryText</name>
+    <message>
+        <source>success = reached / (reached + expired); open predictions count in no rate.
+Predictions on consecutive days overlap, and each of them is counted.
+</source>
+        <translation>成功率 = 达到 / (达到 + 到期)；未平仓的预测不计入任何比率。
+相邻交易日的预测相互重叠，每次预测都单独计数。
+</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>天数</translation>
+    </message>
+    <message>
+        <source>not worth</source>
+        <translation>不值得做</translation>
+    </message>
+    <message>
+        <source>errors</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>inverted</source>
+        <translation>买卖点倒挂</translation>
+    </message>
+    <message>
+        <source>predictions</source>
+        <translation>预测</translation>
+    </message>
+    <message>
+        <source>unfilled</source>
+        <translation>未成交</translation>
+    </message>
+    <message>
+        <source>reached</source>
+        <translation>达到</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>到期</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>未平仓</translation>
+    </message>
+    <message>
+        <source>success</source>
+        <translation>成功率</translation>
+    </message>
+    <message>
+        <source>95% interval</source>
+        <translation>95% 置信区间</translation>
+    </message>
+    <message>
+        <source>mean return</source>
+        <translation>平均收益率</translation>
+    </message>
+    <message>
+        <source>median return</source>
+        <translation>收益率中位数</translation>
+    </message>
+    <message>
+        <source>mean rows held</source>
+        <translation>平均持仓行数</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>mode %1</source>
+        <translation>模式 %1</translation>
+    </message>
+    <message>
+        <source>%1: %2, orders valid for %3 after each prediction
+</source>
+        <translation>%1：%2，每次预测后委托有效 %3
+</translation>
+    </message>
+    <message>
+        <source>%1 (stock %2)</source>
+        <translation>%1（股票 %2）</translation>
+    </message>
+    <message>
+        <source>All %1 files together</source>
+        <translation>全部 %1 个文件合计</translation>
+    </message>
+</context>
+<context>
+    <name>TradeChart</name>
+    <message>
+        <source>%1: entry</source>
+        <translation>%1：买入</translation>
+    </message>
+    <message>
+        <source>%1: exit</source>
+        <translation>%1：卖出</translation>
+    </message>
+    <message>
+        <source>gained</source>
+        <translation>盈利</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>亏损</translation>
+    </message>
+</context>
+</TS>
