@@ -17,15 +17,15 @@
 
 namespace {
 
-QString tr(const char *text)
+struct ScanCommand
 {
-    return QCoreApplication::translate("ScanCommand", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ScanCommand)
+};
 
 QCommandLineOption horizonOption()
 {
     return QCommandLineOption(QStringLiteral("horizon"),
-                              tr("Rows after the day of a prediction that its orders stay valid in the backtest "
+                              ScanCommand::tr("Rows after the day of a prediction that its orders stay valid in the backtest "
                                  "(default %1).")
                                   .arg(kDefaultHorizon),
                               QStringLiteral("N"), QString::number(kDefaultHorizon));
@@ -33,21 +33,21 @@ QCommandLineOption horizonOption()
 
 QCommandLineOption csvOption()
 {
-    return QCommandLineOption(QStringLiteral("csv"), tr("Also write the table to this CSV file (UTF-8)."),
+    return QCommandLineOption(QStringLiteral("csv"), ScanCommand::tr("Also write the table to this CSV file (UTF-8)."),
                               QStringLiteral("OUT.csv"));
 }
 
 QCommandLineOption noCacheOption()
 {
     return QCommandLineOption(QStringLiteral("no-cache"),
-                              tr("Work out every backtest again, without the cache in %1.")
+                              ScanCommand::tr("Work out every backtest again, without the cache in %1.")
                                   .arg(FiguresCache::defaultPath()));
 }
 
 void describe(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(
-        tr("One row per price file: market, code, name, last date and close, the verdict of the Analyse command "
+    commandline::describeSubcommand(parser, QStringLiteral("scan"),
+        ScanCommand::tr("One row per price file: market, code, name, last date and close, the verdict of the Analyse command "
            "on the last day (不值得做, 模式1, 模式2, the fault or the file's error), buy and sell point, 震幅, 差价, "
            "how far the last close lies above the buy point, the latest ex-rights gap among the last 60 rows, and "
            "the file's backtest: closed trades, success rate, its 95% Wilson interval, mean return.\n"
@@ -56,15 +56,8 @@ void describe(QCommandLineParser &parser)
            "A FOLDER stands for its *.csv, *.txt and *.day files, sorted by name; in the charting software's "
            "layout (its install folder, vipdoc, a market's lday) for its day files by market (sh, sz, bj) and "
            "code.\n"
-           "Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption(horizonOption());
-    parser.addOption(csvOption());
-    parser.addOption(noCacheOption());
-    parser.addPositionalArgument(QStringLiteral("scan"), tr("The command."));
-    parser.addPositionalArgument(QStringLiteral("FILE"), tr("Price files or folders of them."),
-                                 QStringLiteral("FILE|FOLDER..."));
+           "Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage."),
+        {horizonOption(), csvOption(), noCacheOption()});
 }
 
 bool writeCsv(const QString &fileName, const std::vector<ScanRow> &rows)
@@ -72,7 +65,7 @@ bool writeCsv(const QString &fileName, const std::vector<ScanRow> &rows)
     QSaveFile file(fileName);
     if (file.open(QIODevice::WriteOnly) && file.write(scanCsv(rows)) >= 0 && file.commit())
         return true;
-    terminaltext::printError(tr("Cannot write %1: %2\n").arg(fileName, file.errorString()));
+    terminaltext::printError(ScanCommand::tr("Cannot write %1: %2\n").arg(fileName, file.errorString()));
     return false;
 }
 
@@ -81,7 +74,7 @@ int scan(const QCommandLineParser &parser, const QStringList &files)
     bool ok = false;
     const int horizon = parser.value(QStringLiteral("horizon")).toInt(&ok);
     if (!ok || horizon < 1) {
-        terminaltext::printError(tr("--horizon needs a whole number of rows from 1 on, not \"%1\".\n")
+        terminaltext::printError(ScanCommand::tr("--horizon needs a whole number of rows from 1 on, not \"%1\".\n")
                                      .arg(parser.value(QStringLiteral("horizon"))));
         return commandline::kUsageError;
     }

@@ -12,6 +12,11 @@
 
 namespace {
 
+struct DayFile
+{
+    Q_DECLARE_TR_FUNCTIONS(DayFile)
+};
+
 constexpr int kThousandths = 3;
 // Ten digits of a uint32, a point, and room to spare.
 constexpr std::size_t kMostPriceChars = 16;
@@ -46,11 +51,6 @@ QByteArrayView writePrice(quint32 units, int decimals, std::array<char, kMostPri
         units /= 10;
     }
     return {buffer.data() + at, qsizetype(buffer.size() - at)};
-}
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("DayFile", text);
 }
 
 } // namespace
@@ -104,9 +104,9 @@ void RecordReader::addRecord(const char *record, qint64 number)
     const quint32 yyyymmdd = field(record, Date);
     const QDate date(int(yyyymmdd / 10000), int(yyyymmdd / 100 % 100), int(yyyymmdd % 100));
     if (!date.isValid())
-        fail(number, tr("the date %1 does not exist").arg(yyyymmdd));
+        fail(number, DayFile::tr("the date %1 does not exist").arg(yyyymmdd));
     if (previous_.isValid() && date <= previous_)
-        fail(number, tr("the date %1 does not come after %2 on the record before")
+        fail(number, DayFile::tr("the date %1 does not come after %2 on the record before")
                          .arg(date.toString(Qt::ISODate), previous_.toString(Qt::ISODate)));
     std::array<char, kMostPriceChars> buffer{};
     // A volume is a price of no decimals.
@@ -123,13 +123,13 @@ void RecordReader::addRecord(const char *record, qint64 number)
     price(Close, bar_.close, bar_.closeValue, decimals_);
     price(Volume, bar_.volume, bar_.volumeValue, 0);
     if (bar_.highValue < bar_.lowValue)
-        fail(number, tr("the high %1 is below the low %2").arg(bar_.high, bar_.low));
+        fail(number, DayFile::tr("the high %1 is below the low %2").arg(bar_.high, bar_.low));
     const auto checkWithin = [&](const QString &what, Extended value, const QString &text) {
         if (value < bar_.lowValue || value > bar_.highValue)
             fail(number, what.arg(text, bar_.low, bar_.high));
     };
-    checkWithin(tr("the open %1 lies outside the low %2 and the high %3"), bar_.openValue, bar_.open);
-    checkWithin(tr("the close %1 lies outside the low %2 and the high %3"), bar_.closeValue, bar_.close);
+    checkWithin(DayFile::tr("the open %1 lies outside the low %2 and the high %3"), bar_.openValue, bar_.open);
+    checkWithin(DayFile::tr("the close %1 lies outside the low %2 and the high %3"), bar_.closeValue, bar_.close);
     previous_ = date;
     sink_(bar_);
 }
@@ -146,16 +146,16 @@ qint64 wholeRecords(qint64 size)
 
 QString partialTailNote(const QString &fileName, qint64 size)
 {
-    return tr("\"%1\": %2 bytes after the last whole record left out; the file is being written.")
+    return DayFile::tr("\"%1\": %2 bytes after the last whole record left out; the file is being written.")
         .arg(fileName)
         .arg(size % kRecordSize);
 }
 
 void failTooFew(const QString &fileName, qint64 records)
 {
-    const QString count = records == 1 ? tr("1 record") : tr("%1 records").arg(records);
+    const QString count = records == 1 ? DayFile::tr("1 record") : DayFile::tr("%1 records").arg(records);
     throw BarFileError(fileName, BarFileError::Record{records},
-                       tr("%1 of daily bars, at least %2 are needed").arg(count).arg(kRowsNeeded));
+                       DayFile::tr("%1 of daily bars, at least %2 are needed").arg(count).arg(kRowsNeeded));
 }
 
 } // namespace dayfile

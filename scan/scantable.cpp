@@ -6,6 +6,11 @@
 
 namespace {
 
+struct ScanTable
+{
+    Q_DECLARE_TR_FUNCTIONS(ScanTable)
+};
+
 using Cells = QStringList;
 
 constexpr int kPercentDecimals = 2;
@@ -18,10 +23,9 @@ const QList<qsizetype> kLeftColumns = {0, 1, 2, 3, 5};
 
 Cells header()
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("ScanTable", text); };
-    return {tr("market"),  tr("code"),       tr("name"),        tr("last date"), tr("last close"), tr("verdict"),
-            tr("buy"),     tr("sell"),       QStringLiteral("震幅"), QStringLiteral("差价"), tr("above buy"),
-            tr("ex-rights"), tr("closed"),   tr("success"),     tr("95% interval"), tr("mean return")};
+    return {ScanTable::tr("market"),  ScanTable::tr("code"),       ScanTable::tr("name"),        ScanTable::tr("last date"), ScanTable::tr("last close"), ScanTable::tr("verdict"),
+            ScanTable::tr("buy"),     ScanTable::tr("sell"),       QStringLiteral("震幅"), QStringLiteral("差价"), ScanTable::tr("above buy"),
+            ScanTable::tr("ex-rights"), ScanTable::tr("closed"),   ScanTable::tr("success"),     ScanTable::tr("95% interval"), ScanTable::tr("mean return")};
 }
 
 const Cells kCsvHeader = {

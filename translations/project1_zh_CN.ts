@@ -78,14 +78,6 @@
 <context>
     <name>AnalyseCommand</name>
     <message>
-        <source>Runs the Analyse command on the ten fields of each price file&apos;s last day and prints one line per file: the prediction line, or the stock code, a TAB and 不值得做 or the error.
-A FOLDER stands for its *.csv and *.txt files, sorted by name.
-Exit status: 0 every file was read, 1 a file could not be read, 2 bad usage.</source>
-        <translation>对每个行情文件最后一天的十个字段执行“分析”，每个文件输出一行：预测行，或股票代码、一个制表符，再加“不值得做”或错误信息。
-FOLDER 代表其中的 *.csv 和 *.txt 文件，按文件名排序。
-退出状态：0 所有文件均已读取，1 有文件无法读取，2 用法错误。</translation>
-    </message>
-    <message>
         <source>Also print the trace lines, as the ticked 测试 box does.</source>
         <translation>同时输出跟踪行，如同勾选“测试”框。</translation>
     </message>
@@ -94,38 +86,18 @@ FOLDER 代表其中的 *.csv 和 *.txt 文件，按文件名排序。
         <translation>把输出的预测行（及跟踪行）追加到 log.txt，如同“保存预测”。</translation>
     </message>
     <message>
-        <source>The command.</source>
-        <translation>命令。</translation>
-    </message>
-    <message>
-        <source>Price files or folders of them.</source>
-        <translation>行情文件或存放行情文件的文件夹。</translation>
+        <source>Runs the Analyse command on the ten fields of each price file&apos;s last day and prints one line per file: the prediction line, or the stock code, a TAB and 不值得做 or the error.
+A FOLDER stands for its *.csv, *.txt and *.day files, sorted by name; in the charting software&apos;s layout
+(its install folder, vipdoc, a market&apos;s lday) for its day files by market (sh, sz, bj) and code.
+Exit status: 0 every file was read, 1 a file could not be read, 2 bad usage.</source>
+        <translation>对每个行情文件最后一天的十个字段执行“分析”，每个文件输出一行：预测行，或股票代码、一个制表符，再加“不值得做”或错误信息。
+FOLDER 代表其中的 *.csv、*.txt 和 *.day 文件，按文件名排序；若是行情软件的目录结构（其安装目录、vipdoc、某市场的 lday），
+则代表其中的日线文件，按市场（sh、sz、bj）和代码排序。
+退出状态：0 所有文件均已读取，1 有文件无法读取，2 用法错误。</translation>
     </message>
 </context>
 <context>
     <name>BacktestCommand</name>
-    <message>
-        <source>Backtest of the buy and sell points on each price file&apos;s own history. Every day with 59 days before it
-is analysed as the window would that evening; the orders of a prediction are valid on the next N rows.
-Bought on the first row whose low reaches the buy point: at the open if it opens there, else at the
-point. Sold on the first row whose high reaches the sell point, at the open if a later row opens there,
-else at the point; the buying row counts only after a buy at the open, as the order of a day&apos;s low and
-high is unknown: reached. Else sold at the close of row N: expired. Never bought: unfilled. Fewer than
-N rows left: open, in no rate. Success rate = reached / (reached + expired), 95% Wilson interval.
-One share, no fees, no taxes, no slippage beyond an opening gap; overlapping predictions each count.
-A FOLDER stands for its *.csv and *.txt files, sorted by name.
-Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage.</source>
-        <translation>在每个行情文件自身的历史上回测买入点与卖出点。之前有 59 个交易日的每一天，都按当晚窗口的方式分析；
-一次预测的委托在随后 N 行内有效。
-最低价触及买入点的第一行买入：若开盘价已在买入点或以下，按开盘价成交，否则按买入点成交。
-最高价触及卖出点的第一行卖出：若其后某行开盘即在卖出点或以上，按开盘价成交，否则按卖出点成交；
-由于一天之内最低价与最高价的先后未知，买入当行仅在按开盘价买入时才计入：达到。
-否则按第 N 行收盘价卖出：到期。始终未买入：未成交。剩余不足 N 行：未平仓，不计入任何比率。
-成功率 = 达到 / (达到 + 到期)，附 95% Wilson 置信区间。
-每次一股，不计手续费、不计税费，除开盘跳空外无滑点；相互重叠的预测各自计数。
-FOLDER 代表其中的 *.csv 和 *.txt 文件，按文件名排序。
-退出状态：0 所有文件均已读取，1 有文件无法读取或写入，2 用法错误。</translation>
-    </message>
     <message>
         <source>Rows after the day of a prediction that its orders stay valid (default %1).</source>
         <translation>预测日之后委托保持有效的行数（默认 %1）。</translation>
@@ -135,23 +107,46 @@ FOLDER 代表其中的 *.csv 和 *.txt 文件，按文件名排序。
         <translation>把每次预测作为一行 CSV 写入此文件。</translation>
     </message>
     <message>
-        <source>The command.</source>
-        <translation>命令。</translation>
-    </message>
-    <message>
-        <source>Price files or folders of them.</source>
-        <translation>行情文件或存放行情文件的文件夹。</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2
-</source>
-        <translation>无法写入 %1：%2
-</translation>
-    </message>
-    <message>
         <source>--horizon needs a whole number of rows from 1 on, not &quot;%1&quot;.
 </source>
         <translation>--horizon 需要从 1 起的整数行数，而不是“%1”。
+</translation>
+    </message>
+    <message>
+        <source>Backtest of the buy and sell points on each price file&apos;s own history. Every day with 59 days before it
+is analysed as the window would that evening; the orders of a prediction are valid on the next N rows.
+Bought on the first row whose low reaches the buy point: at the open if it opens there, else at the
+point. Sold on the first row whose high reaches the sell point, at the open if a later row opens there,
+else at the point; the buying row counts only after a buy at the open, as the order of a day&apos;s low and
+high is unknown: reached. Else sold at the close of row N: expired. Never bought: unfilled. Fewer than
+N rows left: open, in no rate. Success rate = reached / (reached + expired), 95% Wilson interval.
+One share, no fees, no taxes, no slippage beyond an opening gap; overlapping predictions each count.
+A FOLDER stands for its *.csv, *.txt and *.day files, sorted by name; in the charting software&apos;s layout
+(its install folder, vipdoc, a market&apos;s lday) for its day files by market (sh, sz, bj) and code.
+Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage.</source>
+        <translation>在每个行情文件自身的历史上回测买入点与卖出点。之前有 59 个交易日的每一天，都按当晚窗口的方式分析；
+一次预测的委托在随后 N 行内有效。
+最低价触及买入点的第一行买入：若开盘价已在买入点或以下，按开盘价成交，否则按买入点成交。
+最高价触及卖出点的第一行卖出：若其后某行开盘即在卖出点或以上，按开盘价成交，否则按卖出点成交；
+由于一天之内最低价与最高价的先后未知，买入当行仅在按开盘价买入时才计入：达到。
+否则按第 N 行收盘价卖出：到期。始终未买入：未成交。剩余不足 N 行：未平仓，不计入任何比率。
+成功率 = 达到 / (达到 + 到期)，附 95% Wilson 置信区间。
+每次一股，不计手续费、不计税费，除开盘跳空外无滑点；相互重叠的预测各自计数。
+FOLDER 代表其中的 *.csv、*.txt 和 *.day 文件，按文件名排序；若是行情软件的目录结构（其安装目录、vipdoc、某市场的 lday），
+则代表其中的日线文件，按市场（sh、sz、bj）和代码排序。
+退出状态：0 所有文件均已读取，1 有文件无法读取或写入，2 用法错误。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>BacktestSummary</name>
+    <message>
+        <source>ex-rights: %1 days left out, in no count above and no rate: an ex-rights gap lies within their 60 rows or their horizon.
+</source>
+        <translation>除权：剔除 %1 天，不计入以上任何计数和比率：其 60 行或有效期内有除权缺口。
 </translation>
     </message>
 </context>
@@ -228,22 +223,6 @@ FOLDER 代表其中的 *.csv 和 *.txt 文件，按文件名排序。
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Swing trade buy and sell points from the 5-day and 60-day averages.
-With FILE, the input fields are filled from that price file.
-
-Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
-                  %1 backtest [--horizon N] [--trades OUT.csv] FILE|FOLDER...
-                  %1 simulate [--capital YUAN] [--horizon N] [--trades OUT.csv]
-                           [--equity OUT.csv] [fee options] FILE|FOLDER...</source>
-        <translation>由 5 日与 60 日均价给出波段交易的买入点与卖出点。
-给出 FILE 时，输入框按该行情文件填写。
-
-不开窗口：%1 analyse [--trace] [--save] FILE|FOLDER...
-          %1 backtest [--horizon N] [--trades OUT.csv] FILE|FOLDER...
-          %1 simulate [--capital YUAN] [--horizon N] [--trades OUT.csv]
-                   [--equity OUT.csv] [费用选项] FILE|FOLDER...</translation>
-    </message>
-    <message>
         <source>A price file (CSV or text export).</source>
         <translation>行情文件（CSV 或文本导出）。</translation>
     </message>
@@ -254,14 +233,105 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
 </translation>
     </message>
     <message>
-        <source>No price file (*.csv, *.txt) in %1.
-</source>
-        <translation>%1 中没有行情文件（*.csv、*.txt）。
-</translation>
-    </message>
-    <message>
         <source>Only one FILE fills the window.</source>
         <translation>窗口只能按一个 FILE 填写。</translation>
+    </message>
+    <message>
+        <source>Swing trade buy and sell points from the 5-day and 60-day averages.
+With FILE, the input fields are filled from that price file.
+
+Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
+                  %1 backtest [--horizon N] [--trades OUT.csv] FILE|FOLDER...
+                  %1 simulate [--capital YUAN] [--horizon N] [--trades OUT.csv]
+                           [--equity OUT.csv] [fee options] FILE|FOLDER...
+                  %1 scan [--horizon N] [--csv OUT.csv] FILE|FOLDER...</source>
+        <translation>由 5 日与 60 日均价给出波段交易的买入点与卖出点。
+给出 FILE 时，输入框按该行情文件填写。
+
+不开窗口：%1 analyse [--trace] [--save] FILE|FOLDER...
+          %1 backtest [--horizon N] [--trades OUT.csv] FILE|FOLDER...
+          %1 simulate [--capital YUAN] [--horizon N] [--trades OUT.csv]
+                   [--equity OUT.csv] [费用选项] FILE|FOLDER...
+          %1 scan [--horizon N] [--csv OUT.csv] FILE|FOLDER...</translation>
+    </message>
+    <message>
+        <source>The command.</source>
+        <translation>命令。</translation>
+    </message>
+    <message>
+        <source>Price files or folders of them.</source>
+        <translation>行情文件或存放行情文件的文件夹。</translation>
+    </message>
+    <message>
+        <source>No price file (*.csv, *.txt, *.day) in %1.
+</source>
+        <translation>%1 中没有行情文件（*.csv、*.txt、*.day）。
+</translation>
+    </message>
+</context>
+<context>
+    <name>DayFile</name>
+    <message>
+        <source>the date %1 does not exist</source>
+        <translation>日期 %1 不存在</translation>
+    </message>
+    <message>
+        <source>the date %1 does not come after %2 on the record before</source>
+        <translation>日期 %1 不晚于上一条记录的 %2</translation>
+    </message>
+    <message>
+        <source>the high %1 is below the low %2</source>
+        <translation>最高价 %1 低于最低价 %2</translation>
+    </message>
+    <message>
+        <source>the open %1 lies outside the low %2 and the high %3</source>
+        <translation>开盘价 %1 不在最低价 %2 与最高价 %3 之间</translation>
+    </message>
+    <message>
+        <source>the close %1 lies outside the low %2 and the high %3</source>
+        <translation>收盘价 %1 不在最低价 %2 与最高价 %3 之间</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2 bytes after the last whole record left out; the file is being written.</source>
+        <translation>文件“%1”：最后一条完整记录之后的 %2 字节未读取；该文件正在写入。</translation>
+    </message>
+    <message>
+        <source>1 record</source>
+        <translation>1 条记录</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 条记录</translation>
+    </message>
+    <message>
+        <source>%1 of daily bars, at least %2 are needed</source>
+        <translation>日线数据只有 %1，至少需要 %2 条</translation>
+    </message>
+</context>
+<context>
+    <name>ExRights</name>
+    <message>
+        <source>&quot;%1&quot;: the open of %2 lies beyond the daily limit, an ex-rights gap; the averages mix prices from before and after it.</source>
+        <translation>文件“%1”：%2 的开盘价超出涨跌幅限制，为除权缺口；均价混合了除权前后的价格。</translation>
+    </message>
+</context>
+<context>
+    <name>MarketOptions</name>
+    <message>
+        <source>Of day files keep only A shares: Shanghai 60 and 68, Shenzhen 00 and 30, Beijing.</source>
+        <translation>日线文件只保留 A 股：沪市 60、68，深市 00、30，北交所。</translation>
+    </message>
+    <message>
+        <source>Of day files keep only these markets, e.g. sh,sz.</source>
+        <translation>日线文件只保留这些市场，例如 sh,sz。</translation>
+    </message>
+    <message>
+        <source>--market takes sh, sz and bj, not &quot;%1&quot;.</source>
+        <translation>--market 只接受 sh、sz 和 bj，而不是“%1”。</translation>
+    </message>
+    <message>
+        <source>--market needs at least one of sh, sz and bj.</source>
+        <translation>--market 至少需要 sh、sz、bj 之一。</translation>
     </message>
 </context>
 <context>
@@ -402,12 +472,20 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
         <source>the averages cannot be computed: %1</source>
         <translation>无法计算均价：%1</translation>
     </message>
+    <message>
+        <source>out of memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, record %2: %3</source>
+        <translation>文件“%1”，第 %2 条记录：%3</translation>
+    </message>
 </context>
 <context>
     <name>PriceFileLoader</name>
     <message>
-        <source>Price files (*.csv *.txt);;All files (*)</source>
-        <translation>行情文件 (*.csv *.txt);;所有文件 (*)</translation>
+        <source>Price files (*.csv *.txt *.day);;All files (*)</source>
+        <translation>行情文件 (*.csv *.txt *.day);;所有文件 (*)</translation>
     </message>
 </context>
 <context>
@@ -501,6 +579,104 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
     </message>
 </context>
 <context>
+    <name>ScanCommand</name>
+    <message>
+        <source>Rows after the day of a prediction that its orders stay valid in the backtest (default %1).</source>
+        <translation>回测中预测日之后委托保持有效的行数（默认 %1）。</translation>
+    </message>
+    <message>
+        <source>Also write the table to this CSV file (UTF-8).</source>
+        <translation>同时把表格写入此 CSV 文件（UTF-8）。</translation>
+    </message>
+    <message>
+        <source>Work out every backtest again, without the cache in %1.</source>
+        <translation>不用 %1 中的缓存，全部回测重新计算。</translation>
+    </message>
+    <message>
+        <source>One row per price file: market, code, name, last date and close, the verdict of the Analyse command on the last day (不值得做, 模式1, 模式2, the fault or the file&apos;s error), buy and sell point, 震幅, 差价, how far the last close lies above the buy point, the latest ex-rights gap among the last 60 rows, and the file&apos;s backtest: closed trades, success rate, its 95% Wilson interval, mean return.
+Predictions first, by the interval&apos;s lower bound, highest first; then the rest by market and code.
+The backtests&apos; figures are kept in a cache; only what changed in a file is worked out again.
+A FOLDER stands for its *.csv, *.txt and *.day files, sorted by name; in the charting software&apos;s layout (its install folder, vipdoc, a market&apos;s lday) for its day files by market (sh, sz, bj) and code.
+Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage.</source>
+        <translation>每个行情文件一行：市场、代码、名称、最新日期与收盘价，最后一天“分析”的结论（不值得做、模式1、模式2、故障或文件错误）、买点与抛点、震幅、差价、最新收盘价高出买点的百分比、最近 60 行内最新的除权缺口，以及该文件的回测：平仓笔数、成功率及其 95% Wilson 区间、平均收益。
+先列有预测的，按区间下限从高到低；其余按市场和代码排列。
+回测数据保存在缓存中；文件只有变化的部分才重新计算。
+FOLDER 代表其中的 *.csv、*.txt 和 *.day 文件，按文件名排序；若是行情软件的目录结构（其安装目录、vipdoc、某市场的 lday），则代表其中的日线文件，按市场（sh、sz、bj）和代码排序。
+退出状态：0 所有文件均已读取，1 有文件无法读取或写入，2 用法错误。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2
+</source>
+        <translation>无法写入 %1：%2
+</translation>
+    </message>
+    <message>
+        <source>--horizon needs a whole number of rows from 1 on, not &quot;%1&quot;.
+</source>
+        <translation>--horizon 需要从 1 起的整数行数，而不是“%1”。
+</translation>
+    </message>
+</context>
+<context>
+    <name>ScanTable</name>
+    <message>
+        <source>market</source>
+        <translation>市场</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>代码</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>last date</source>
+        <translation>最新日期</translation>
+    </message>
+    <message>
+        <source>last close</source>
+        <translation>最新收盘</translation>
+    </message>
+    <message>
+        <source>verdict</source>
+        <translation>结论</translation>
+    </message>
+    <message>
+        <source>buy</source>
+        <translation>买点</translation>
+    </message>
+    <message>
+        <source>sell</source>
+        <translation>抛点</translation>
+    </message>
+    <message>
+        <source>above buy</source>
+        <translation>距买点</translation>
+    </message>
+    <message>
+        <source>ex-rights</source>
+        <translation>除权</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>平仓笔数</translation>
+    </message>
+    <message>
+        <source>success</source>
+        <translation>成功率</translation>
+    </message>
+    <message>
+        <source>95% interval</source>
+        <translation>95% 区间</translation>
+    </message>
+    <message>
+        <source>mean return</source>
+        <translation>平均收益</translation>
+    </message>
+</context>
+<context>
     <name>SimulateCommand</name>
     <message>
         <source>Cash at the start, in yuan (default %1).</source>
@@ -535,32 +711,6 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
         <translation>把每行的账户资产及买入持有的资产作为 CSV 写入此文件。</translation>
     </message>
     <message>
-        <source>An account that follows every prediction of each price file under the A-share rules, beside buy-and-hold.
-A prediction places a buy order at the buy point, valid on the next N rows, while no shares are held.
-Bought at the open when it opens at or below the point, else at the point; as many shares as the cash
-pays in lots of 100 (STAR: any number from 200). Sold from the next row on (T+1) when the high reaches
-the sell point, else at the close of the last valid row. No trade on a row locked at its price limit.
-Fees: commission, stamp duty on sells, transfer fee, each rounded half up to the fen.
-A FOLDER stands for its *.csv and *.txt files, sorted by name.
-Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage.</source>
-        <translation>按 A 股规则跟随每个行情文件的每次预测进行模拟交易的账户，并与买入持有对比。
-空仓时，每次预测在买入点挂买入委托，在随后 N 行内有效。
-开盘价在买入点或以下时按开盘价买入，否则按买入点买入；按资金可买的数量以 100 股为一手买入
-（科创板：200 股起任意股数）。从下一行起（T+1）最高价触及卖出点时卖出，否则按最后有效行的收盘价卖出。
-涨跌停封板的行不交易。
-费用：佣金、卖出印花税、过户费，各自四舍五入到分。
-FOLDER 代表其中的 *.csv 和 *.txt 文件，按文件名排序。
-退出状态：0 所有文件均已读取，1 有文件无法读取或写入，2 用法错误。</translation>
-    </message>
-    <message>
-        <source>The command.</source>
-        <translation>命令。</translation>
-    </message>
-    <message>
-        <source>Price files or folders of them.</source>
-        <translation>行情文件或存放行情文件的文件夹。</translation>
-    </message>
-    <message>
         <source>Cannot write %1: %2
 </source>
         <translation>无法写入 %1：%2
@@ -583,6 +733,26 @@ FOLDER 代表其中的 *.csv 和 *.txt 文件，按文件名排序。
     <message>
         <source>a rate below 1 with at most eight decimals</source>
         <translation>小于 1、最多八位小数的费率</translation>
+    </message>
+    <message>
+        <source>An account that follows every prediction of each price file under the A-share rules, beside buy-and-hold.
+A prediction places a buy order at the buy point, valid on the next N rows, while no shares are held.
+Bought at the open when it opens at or below the point, else at the point; as many shares as the cash
+pays in lots of 100 (STAR: any number from 200). Sold from the next row on (T+1) when the high reaches
+the sell point, else at the close of the last valid row. No trade on a row locked at its price limit.
+Fees: commission, stamp duty on sells, transfer fee, each rounded half up to the fen.
+A FOLDER stands for its *.csv, *.txt and *.day files, sorted by name; in the charting software&apos;s layout
+(its install folder, vipdoc, a market&apos;s lday) for its day files by market (sh, sz, bj) and code.
+Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage.</source>
+        <translation>按 A 股规则跟随每个行情文件的每次预测进行模拟交易的账户，并与买入持有对比。
+空仓时，每次预测在买入点挂买入委托，在随后 N 行内有效。
+开盘价在买入点或以下时按开盘价买入，否则按买入点买入；按资金可买的数量以 100 股为一手买入
+（科创板：200 股起任意股数）。从下一行起（T+1）最高价触及卖出点时卖出，否则按最后有效行的收盘价卖出。
+涨跌停封板的行不交易。
+费用：佣金、卖出印花税、过户费，各自四舍五入到分。
+FOLDER 代表其中的 *.csv、*.txt 和 *.day 文件，按文件名排序；若是行情软件的目录结构（其安装目录、vipdoc、某市场的 lday），
+则代表其中的日线文件，按市场（sh、sz、bj）和代码排序。
+退出状态：0 所有文件均已读取，1 有文件无法读取或写入，2 用法错误。</translation>
     </message>
 </context>
 <context>
