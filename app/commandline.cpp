@@ -51,7 +51,8 @@ void describeWindow(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
         CommandLine::tr("Swing trade buy and sell points from the 5-day and 60-day averages.\n"
-                        "With FILE, the input fields are filled from that price file.\n\n"
+                        "With FILE, the input fields are filled from that price file; with FOLDER, the scan window "
+                        "opens on its price files.\n\n"
                         "Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...\n"
                         "                  %1 backtest [--horizon N] [--trades OUT.csv] FILE|FOLDER...\n"
                         "                  %1 simulate [--capital YUAN] [--horizon N] [--trades OUT.csv]\n"
@@ -60,8 +61,8 @@ void describeWindow(QCommandLineParser &parser)
             .arg(QCoreApplication::applicationName()));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FILE"), CommandLine::tr("A price file (CSV or text export)."),
-                                 QStringLiteral("[FILE]"));
+    parser.addPositionalArgument(QStringLiteral("FILE"), CommandLine::tr("A price file (CSV or text export), or a folder to scan."),
+                                 QStringLiteral("[FILE|FOLDER]"));
 }
 
 // Each note once: a file read twice (its last rows, then all of it) says

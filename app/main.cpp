@@ -4,10 +4,13 @@
 #include "backtestlauncher.h"
 #include "commandline.h"
 #include "pricefileloader.h"
+#include "scanlauncher.h"
 #include "uilanguage.h"
 
 #include "platform/fpenv.h"
 #include "platform/localesettings.h"
+
+#include <QFileInfo>
 
 int main(int argc, char *argv[])
 {
@@ -23,8 +26,11 @@ int main(int argc, char *argv[])
     TForm1 form;
     PriceFileLoader loader(form);
     BacktestLauncher backtests(form, loader);
+    ScanLauncher scans(form, loader, backtests);
     form.show();
-    if (!file.isEmpty())
+    if (QFileInfo(file).isDir())
+        scans.open(file);
+    else if (!file.isEmpty())
         loader.load(file);
     return app.exec();
 }
