@@ -61,6 +61,8 @@ void describeWindow(QCommandLineParser &parser)
             .arg(QCoreApplication::applicationName()));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(QCommandLineOption(QStringLiteral("scan"),
+                                        CommandLine::tr("Open the scan window; without FOLDER, ask for one.")));
     parser.addPositionalArgument(QStringLiteral("FILE"), CommandLine::tr("A price file (CSV or text export), or a folder to scan."),
                                  QStringLiteral("[FILE|FOLDER]"));
 }
@@ -169,6 +171,12 @@ QCommandLineOption described(QCommandLineOption option, const QString &descripti
 
 bool windowArguments(const QStringList &arguments, QString &file)
 {
+    bool scan = false;
+    return windowArguments(arguments, file, scan);
+}
+
+bool windowArguments(const QStringList &arguments, QString &file, bool &scan)
+{
     QCommandLineParser parser;
     describeWindow(parser);
     if (!parser.parse(arguments) || parser.positionalArguments().size() > 1) {
@@ -178,6 +186,7 @@ bool windowArguments(const QStringList &arguments, QString &file)
         return false;
     }
     file = parser.positionalArguments().value(0);
+    scan = parser.isSet(QStringLiteral("scan"));
     return true;
 }
 

@@ -20,7 +20,8 @@ int main(int argc, char *argv[])
     Application app(argc, argv);
     uilanguage::install(app);
     QString file;
-    if (!commandline::windowArguments(QCoreApplication::arguments(), file))
+    bool scan = false;
+    if (!commandline::windowArguments(QCoreApplication::arguments(), file, scan))
         return commandline::kUsageError;
     localesettings::reload();
     TForm1 form;
@@ -30,6 +31,8 @@ int main(int argc, char *argv[])
     form.show();
     if (QFileInfo(file).isDir())
         scans.open(file);
+    else if (scan)
+        scans.ask();
     else if (!file.isEmpty())
         loader.load(file);
     return app.exec();

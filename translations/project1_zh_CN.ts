@@ -268,6 +268,10 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
         <source>A price file (CSV or text export), or a folder to scan.</source>
         <translation>行情文件（CSV 或文本导出），或要扫描的文件夹。</translation>
     </message>
+    <message>
+        <source>Open the scan window; without FOLDER, ask for one.</source>
+        <translation>打开扫描窗口；未给出 FOLDER 时询问文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>DayFile</name>

@@ -136,6 +136,30 @@ TEST_F(ScanWindowTest, FilterAndSearchShowTheRowsAsked)
     }
 }
 
+TEST_F(ScanWindowTest, AFileRewrittenWhileOpenIsScannedAgainInItsRow)
+{
+    ScanWindow window;
+    scanned(window, folder.path());
+    window.table()->sortByColumn(1, Qt::AscendingOrder); // by code
+    const auto rowOfCode = [&](const QString &code) {
+        for (int row = 0; row < window.proxy()->rowCount(); ++row)
+            if (window.proxy()->index(row, 1).data().toString() == code)
+                return row;
+        return -1;
+    };
+    window.table()->selectRow(rowOfCode(QStringLiteral("000001")));
+    const QString before = window.proxy()->index(rowOfCode(QStringLiteral("000001")), 4).data().toString();
+    QSignalSpy finished(&window, &ScanWindow::scanFinished);
+    write(QStringLiteral("sz000001.day"), dayfiles::dayFile(200, 900));
+    ASSERT_TRUE(finished.wait(10000));
+    const int row = rowOfCode(QStringLiteral("000001"));
+    EXPECT_NE(window.proxy()->index(row, 4).data().toString(), before);
+    EXPECT_EQ(window.proxy()->index(row, 4).data().toString(), QStringLiteral("9.00"));
+    EXPECT_EQ(window.model()->rowCount(), 4);
+    EXPECT_EQ(window.selectedFiles(), QStringList{folder.filePath(QStringLiteral("sz000001.day"))});
+    EXPECT_EQ(codesShown(window), (QStringList{"000001", "510300", "short", "ttrc"}));
+}
+
 ScanRow rowOf(const QString &code, ScanRow::Kind kind, std::optional<std::int64_t> closed)
 {
     ScanRow row;
