@@ -1,13 +1,16 @@
 #include "scanwindow.h"
 
+#include "scanchart.h"
 #include "scantablemodel.h"
 
 #include "backtest/backtest.h"
+#include "backtest/filebacktest.h"
 #include "bars/marketfolders.h"
 #include "scan/figurescache.h"
 #include "scan/scan.h"
 #include "scan/scantable.h"
 
+#include <QChartView>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -21,6 +24,7 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QShortcut>
+#include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentMap>
@@ -44,6 +48,12 @@ QString askCsv(QWidget &parent, const QString &start)
                                         ScanWindow::tr("CSV files (*.csv)"));
 }
 
+QString askPng(QWidget &parent, const QString &start)
+{
+    return QFileDialog::getSaveFileName(&parent, ScanWindow::tr("Save chart"), start,
+                                        ScanWindow::tr("PNG images (*.png)"));
+}
+
 void describe(QWidget *widget, const QString &name, const QString &description)
 {
     widget->setAccessibleName(name);
@@ -59,7 +69,7 @@ QSettings scanSettings()
 
 ScanWindow::ScanWindow(QWidget *parent)
     : QWidget(parent, Qt::Window), model_(new ScanTableModel(this)), proxy_(new ScanFilterProxy(this)),
-      chooseFolder_(askFolder), chooseCsv_(askCsv)
+      chooseFolder_(askFolder), chooseCsv_(askCsv), choosePng_(askPng)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     proxy_->setSourceModel(model_);
@@ -119,18 +129,33 @@ void ScanWindow::buildControls()
              tr("One row per price file: verdict, buy and sell point and backtest figures. Enter fills the ten "
                 "fields, Ctrl+B opens the backtest"));
 
+    chartView_ = new QChartView(this);
+    chartView_->setRenderHint(QPainter::Antialiasing);
+    chartView_->setMinimumHeight(220);
+    describe(chartView_, tr("Chart of the selected stock"),
+             tr("The last 120 days as daily candles with the 5-, 20- and 60-day averages, tonight's buy and sell "
+                "points as level lines and the backtest's trades"));
+    auto *saveChartButton = new QPushButton(tr("Save chart as PNG"), this);
+    describe(saveChartButton, tr("Save chart as PNG"), tr("Writes the chart of the selected stock to a PNG image"));
+    auto *splitter = new QSplitter(Qt::Vertical, this);
+    splitter->addWidget(table_);
+    splitter->addWidget(chartView_);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+
     auto *controls = new QHBoxLayout;
     controls->addWidget(onlyPredictions_);
     controls->addWidget(search_, 1);
     controls->addWidget(addToLog);
     controls->addWidget(exportButton);
+    controls->addWidget(saveChartButton);
     auto *status = new QHBoxLayout;
     status->addWidget(count_, 1);
     status->addWidget(progress_);
     status->addWidget(cancel_);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(controls);
-    layout->addWidget(table_, 1);
+    layout->addWidget(splitter, 1);
     layout->addLayout(status);
 
     connect(onlyPredictions_, &QCheckBox::toggled, this, [this](bool only) {
@@ -150,6 +175,12 @@ void ScanWindow::buildControls()
         if (!fileName.isEmpty())
             exportCsv(fileName);
     });
+    connect(saveChartButton, &QPushButton::clicked, this, [this] {
+        const QString fileName = choosePng_(*this, folder_);
+        if (!fileName.isEmpty())
+            saveChart(fileName);
+    });
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &ScanWindow::showChart);
     connect(cancel_, &QPushButton::clicked, this, &ScanWindow::cancel);
     connect(table_, &QTableView::activated, this, [this](const QModelIndex &index) {
         emit fileChosen(model_->row(proxy_->mapToSource(index).row()).fileName);
@@ -278,6 +309,33 @@ bool ScanWindow::exportCsv(const QString &fileName)
     if (file.open(QIODevice::WriteOnly) && file.write(scanCsv(proxy_->shownRows())) >= 0 && file.commit())
         return true;
     QMessageBox::warning(this, tr("Export"), tr("Cannot write %1: %2").arg(fileName, file.errorString()));
+    return false;
+}
+
+void ScanWindow::showChart()
+{
+    const QModelIndex index = table_->currentIndex();
+    QChart *old = chartView_->chart();
+    if (!index.isValid()) {
+        chartView_->setChart(new QChart);
+    } else {
+        const ScanRow &row = model_->row(proxy_->mapToSource(index).row());
+        try {
+            CandleChart *chart = scanChart(backtestFile(row.fileName, kDefaultHorizon), row);
+            chart->setTitle(row.code + u' ' + row.name);
+            chartView_->setChart(chart);
+        } catch (const std::exception &) {
+            chartView_->setChart(new QChart); // the row shows the file's error
+        }
+    }
+    delete old;
+}
+
+bool ScanWindow::saveChart(const QString &fileName)
+{
+    if (chartView_->grab().save(fileName, "PNG"))
+        return true;
+    QMessageBox::warning(this, tr("Save chart"), tr("Cannot write %1.").arg(fileName));
     return false;
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 class FiguresCache;
+class QChartView;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -59,6 +60,10 @@ public:
     QTableView *table() const { return table_; }
     ScanTableModel *model() const { return model_; }
     ScanFilterProxy *proxy() const { return proxy_; }
+    QChartView *chartView() const { return chartView_; }
+    // Writes the chart of the current row as a PNG image.
+    bool saveChart(const QString &fileName);
+    void setPngChooser(Chooser chooser) { choosePng_ = std::move(chooser); }
     // The files of the selected rows, in the order shown.
     QStringList selectedFiles() const;
 
@@ -78,6 +83,7 @@ private:
     void rescanChanged();
     void updateCount();
     QString currentFile() const;
+    void showChart();
 
     ScanTableModel *model_;
     ScanFilterProxy *proxy_;
@@ -87,9 +93,11 @@ private:
     QProgressBar *progress_ = nullptr;
     QPushButton *cancel_ = nullptr;
     QLabel *count_ = nullptr;
+    QChartView *chartView_ = nullptr;
     QString folder_;
     Chooser chooseFolder_;
     Chooser chooseCsv_;
+    Chooser choosePng_;
     std::unique_ptr<FiguresCache> cache_;
     QFutureWatcher<ScanRow> watcher_;
     bool scanning_ = false;

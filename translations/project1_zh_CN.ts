@@ -583,6 +583,13 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
     </message>
 </context>
 <context>
+    <name>ScanChart</name>
+    <message>
+        <source>%1-day average</source>
+        <translation>%1日均线</translation>
+    </message>
+</context>
+<context>
     <name>ScanCommand</name>
     <message>
         <source>Rows after the day of a prediction that its orders stay valid in the backtest (default %1).</source>
@@ -773,6 +780,34 @@ FOLDER 代表其中的 *.csv、*.txt 和 *.day 文件，按文件名排序；若
     <message>
         <source>Cannot write %1: %2</source>
         <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Save chart</source>
+        <translation>保存图表</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>PNG 图片 (*.png)</translation>
+    </message>
+    <message>
+        <source>Chart of the selected stock</source>
+        <translation>所选股票的图表</translation>
+    </message>
+    <message>
+        <source>The last 120 days as daily candles with the 5-, 20- and 60-day averages, tonight&apos;s buy and sell points as level lines and the backtest&apos;s trades</source>
+        <translation>最近 120 天的日K线，附 5 日、20 日、60 日均线，今晚的买点与抛点水平线，以及回测的交易</translation>
+    </message>
+    <message>
+        <source>Save chart as PNG</source>
+        <translation>图表另存为 PNG</translation>
+    </message>
+    <message>
+        <source>Writes the chart of the selected stock to a PNG image</source>
+        <translation>把所选股票的图表保存为 PNG 图片</translation>
+    </message>
+    <message>
+        <source>Cannot write %1.</source>
+        <translation>无法写入 %1。</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "app/backtestlauncher.h"
 #include "app/pricefileloader.h"
+#include "app/scanchart.h"
 #include "app/scanlauncher.h"
 #include "app/scantablemodel.h"
 #include "app/scanwindow.h"
@@ -13,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCandlestickSeries>
+#include <QChartView>
 #include <QCheckBox>
+#include <QImage>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -158,6 +162,30 @@ TEST_F(ScanWindowTest, AFileRewrittenWhileOpenIsScannedAgainInItsRow)
     EXPECT_EQ(window.model()->rowCount(), 4);
     EXPECT_EQ(window.selectedFiles(), QStringList{folder.filePath(QStringLiteral("sz000001.day"))});
     EXPECT_EQ(codesShown(window), (QStringList{"000001", "510300", "short", "ttrc"}));
+}
+
+TEST_F(ScanWindowTest, TheSelectedRowsChartShowsItsLastRowsAndTonightsPoints)
+{
+    ScanWindow window;
+    scanned(window, folder.path());
+    window.table()->setCurrentIndex(window.proxy()->index(0, 0)); // ttrc, a prediction
+    auto *chart = qobject_cast<CandleChart *>(window.chartView()->chart());
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->candles()->count(), kScanChartRows);
+    QStringList names;
+    for (const QAbstractSeries *series : chart->series())
+        names << series->name();
+    for (const QString &name : {QStringLiteral("买点 4.47"), QStringLiteral("抛点 4.63"), QStringLiteral("5-day average"),
+                                QStringLiteral("20-day average"), QStringLiteral("60-day average")})
+        EXPECT_TRUE(names.contains(name)) << name.toStdString() << " in " << names.join(u'|').toStdString();
+    EXPECT_FALSE(window.chartView()->accessibleName().isEmpty());
+    EXPECT_FALSE(window.chartView()->accessibleDescription().isEmpty());
+    const QString png = workDir.filePath(QStringLiteral("chart.png"));
+    ASSERT_TRUE(window.saveChart(png));
+    EXPECT_FALSE(QImage(png).isNull());
+
+    window.table()->setCurrentIndex(window.proxy()->index(3, 0)); // short.day, unreadable
+    EXPECT_EQ(window.chartView()->chart()->series().size(), 0);
 }
 
 ScanRow rowOf(const QString &code, ScanRow::Kind kind, std::optional<std::int64_t> closed)
