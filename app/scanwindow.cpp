@@ -209,6 +209,7 @@ void ScanWindow::scanFolder(const QString &folder)
     if (!files_.files().isEmpty())
         files_.removePaths(files_.files());
     model_->clear();
+    table_->sortByColumn(-1, Qt::AscendingOrder);
     const QStringList files = priceFilesOf({folder});
     if (!files.isEmpty())
         files_.addPaths(files);
