@@ -6,6 +6,8 @@
 #include <QDateTimeAxis>
 #include <QLineSeries>
 #include <QPen>
+#include <QValueAxis>
+#include <algorithm>
 
 namespace {
 
@@ -77,6 +79,11 @@ CandleChart *scanChart(const BacktestResult &result, const ScanRow &row, const M
     if (row.kind == ScanRow::Kind::Prediction) {
         chart->addOnAxes(level(QStringLiteral("买点"), row.buyPoint, shown, colours.rising));
         chart->addOnAxes(level(QStringLiteral("抛点"), row.sellPoint, shown, colours.falling));
+        // Both points in sight, however far they lie from the last rows.
+        QValueAxis *prices = chart->prices();
+        const double margin = (prices->max() - prices->min()) * 0.03;
+        prices->setRange(std::min(prices->min(), row.buyPoint.toDouble() - margin),
+                         std::max(prices->max(), row.sellPoint.toDouble() + margin));
     }
     return chart;
 }

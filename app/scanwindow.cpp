@@ -278,6 +278,9 @@ void ScanWindow::finishScan()
     progress_->hide();
     cancel_->hide();
     updateCount();
+    // The top candidate's chart shows at once.
+    if (!table_->currentIndex().isValid() && proxy_->rowCount() > 0)
+        table_->selectRow(0);
     emit scanFinished();
     if (!changed_.isEmpty())
         changedTimer_.start();
