@@ -93,19 +93,37 @@ void ScanTableModel::clear()
     beginResetModel();
     rows_.clear();
     cells_.clear();
+    fileNames_.clear();
     endResetModel();
 }
 
 void ScanTableModel::addRows(std::vector<ScanRow> rows)
 {
+    if (rows_.empty()) {
+        // The first rows (from a warm cache, nearly all of them) in one
+        // go: inserted one by one, each would shift every row after it.
+        beginResetModel();
+        std::stable_sort(rows.begin(), rows.end(), scanRowBefore);
+        for (ScanRow &row : rows) {
+            if (fileNames_.contains(row.fileName))
+                continue;
+            fileNames_.insert(row.fileName);
+            cells_.append(scanCells(row));
+            rows_.push_back(std::move(row));
+        }
+        endResetModel();
+        return;
+    }
     for (ScanRow &row : rows)
         addRow(std::move(row));
 }
 
 void ScanTableModel::addRow(ScanRow row)
 {
-    const auto same = std::find_if(rows_.begin(), rows_.end(),
-                                   [&](const ScanRow &shown) { return shown.fileName == row.fileName; });
+    const auto same = !fileNames_.contains(row.fileName)
+                          ? rows_.end()
+                          : std::find_if(rows_.begin(), rows_.end(),
+                                         [&](const ScanRow &shown) { return shown.fileName == row.fileName; });
     if (same != rows_.end()) {
         // A file scanned again: its row changes where it stands, so the
         // view keeps its selection and sort.
@@ -118,6 +136,7 @@ void ScanTableModel::addRow(ScanRow row)
     const auto place = std::upper_bound(rows_.begin(), rows_.end(), row, scanRowBefore);
     const int at = int(place - rows_.begin());
     beginInsertRows(QModelIndex(), at, at);
+    fileNames_.insert(row.fileName);
     cells_.insert(at, scanCells(row));
     rows_.insert(place, std::move(row));
     endInsertRows();

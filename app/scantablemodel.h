@@ -8,6 +8,7 @@
 #include "scan/scanrow.h"
 
 #include <QAbstractTableModel>
+#include <QSet>
 #include <QSortFilterProxyModel>
 #include <vector>
 
@@ -40,6 +41,7 @@ private:
 
     std::vector<ScanRow> rows_;
     QList<QStringList> cells_; // of each row, as shown
+    QSet<QString> fileNames_;
     QStringList headings_;
     MarketColours colours_;
 };

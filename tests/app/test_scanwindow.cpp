@@ -151,7 +151,8 @@ TEST_F(ScanWindowTest, AFileRewrittenWhileOpenIsScannedAgainInItsRow)
                 return row;
         return -1;
     };
-    window.table()->selectRow(rowOfCode(QStringLiteral("000001")));
+    window.table()->selectionModel()->select(window.proxy()->index(rowOfCode(QStringLiteral("000001")), 0),
+                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     const QString before = window.proxy()->index(rowOfCode(QStringLiteral("000001")), 4).data().toString();
     QSignalSpy finished(&window, &ScanWindow::scanFinished);
     write(QStringLiteral("sz000001.day"), dayfiles::dayFile(200, 900));
@@ -281,7 +282,8 @@ TEST_F(ScanIntoMainWindow, AddToDisplayLogWritesWhatAnalyseWritesForEachFile)
         if (form.CheckBox1->isChecked() != trace)
             form.CheckBox1->click();
         ScanWindow &window = openScan();
-        window.table()->selectRow(0);
+        window.table()->selectionModel()->select(window.proxy()->index(0, 0),
+                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         window.table()->selectionModel()->select(window.proxy()->index(1, 0),
                                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
         const QStringList files = window.selectedFiles();
