@@ -17,7 +17,11 @@
 #include <QCandlestickSeries>
 #include <QChartView>
 #include <QCheckBox>
+#include <QApplication>
+#include <QDragEnterEvent>
 #include <QImage>
+#include <QMimeData>
+#include <QUrl>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -270,6 +274,31 @@ TEST_F(ScanIntoMainWindow, EnterOnARowFillsTheTenFieldsAsOpeningTheFileDoes)
     openedLoader.load(folder.filePath(QStringLiteral("ttrc.csv")));
     EXPECT_EQ(fieldTexts(form), fieldTexts(opened));
     EXPECT_EQ(loader.lastFile(), folder.filePath(QStringLiteral("ttrc.csv")));
+}
+
+TEST_F(ScanIntoMainWindow, AFolderDroppedOnTheMainWindowOpensTheScanAndAFileStillFillsTheFields)
+{
+    const auto drop = [](QWidget *target, const QString &path) {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &dropped);
+    };
+    const QStringList before = fieldTexts(form);
+    drop(form.Edit3, folder.path());
+    ASSERT_NE(scans.window(), nullptr);
+    QSignalSpy finished(scans.window(), &ScanWindow::scanFinished);
+    ASSERT_TRUE(!scans.window()->isScanning() || finished.wait(60000));
+    EXPECT_EQ(scans.window()->model()->rowCount(), 4);
+    EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join(u'\n').toStdString();
+    EXPECT_EQ(fieldTexts(form), before) << "a folder fills no field";
+
+    drop(form.Edit3, folder.filePath(QStringLiteral("ttrc.csv")));
+    EXPECT_EQ(loader.lastFile(), folder.filePath(QStringLiteral("ttrc.csv")));
+    EXPECT_NE(fieldTexts(form), before);
 }
 
 TEST_F(ScanIntoMainWindow, AddToDisplayLogWritesWhatAnalyseWritesForEachFile)
