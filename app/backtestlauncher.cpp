@@ -38,6 +38,11 @@ BacktestWindow *BacktestLauncher::open()
     const QString fileName = loader_.lastFile();
     if (fileName.isEmpty())
         return nullptr;
+    return openFile(fileName);
+}
+
+BacktestWindow *BacktestLauncher::openFile(const QString &fileName)
+{
     try {
         const WaitCursor waiting;
         BacktestResult result = backtestFile(fileName, kDefaultHorizon);

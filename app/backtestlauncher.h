@@ -18,6 +18,8 @@ public:
 
     // The window opened, or nullptr when no file was chosen or it failed.
     BacktestWindow *open();
+    // The backtest window of this file, leaving the fields as they are.
+    BacktestWindow *openFile(const QString &fileName);
 
 private:
     TForm1 &form_;

@@ -27,7 +27,7 @@ qreal priceOf(Extended value)
 
 bool inYear(const DailyPrices &row, int year)
 {
-    return year == kAllYears || row.date.year() == year;
+    return year == kAllYears || year == kEveryRow || row.date.year() == year;
 }
 
 } // namespace

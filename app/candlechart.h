@@ -17,6 +17,8 @@ class QValueAxis;
 
 // The year chooser's entry for the whole history.
 constexpr int kAllYears = 0;
+// Every row as a candlestick, whatever its year: for a chart of a few months.
+constexpr int kEveryRow = -1;
 
 class CandleChart : public QChart
 {
@@ -26,7 +28,8 @@ public:
     CandleChart(std::vector<DailyPrices> rows, const MarketColours &colours);
 
     // The rows of one calendar year as candlesticks, or of every year for
-    // kAllYears as the closes; the axes span them.
+    // kAllYears as the closes, or all as candlesticks for kEveryRow; the
+    // axes span them.
     void showYear(int year);
     // The rows' last calendar year, where the chart opens.
     int latestYear() const;

@@ -51,7 +51,8 @@ void describeWindow(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
         CommandLine::tr("Swing trade buy and sell points from the 5-day and 60-day averages.\n"
-                        "With FILE, the input fields are filled from that price file.\n\n"
+                        "With FILE, the input fields are filled from that price file; with FOLDER, the scan window "
+                        "opens on its price files.\n\n"
                         "Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...\n"
                         "                  %1 backtest [--horizon N] [--trades OUT.csv] FILE|FOLDER...\n"
                         "                  %1 simulate [--capital YUAN] [--horizon N] [--trades OUT.csv]\n"
@@ -60,8 +61,10 @@ void describeWindow(QCommandLineParser &parser)
             .arg(QCoreApplication::applicationName()));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FILE"), CommandLine::tr("A price file (CSV or text export)."),
-                                 QStringLiteral("[FILE]"));
+    parser.addOption(QCommandLineOption(QStringLiteral("scan"),
+                                        CommandLine::tr("Open the scan window; without FOLDER, ask for one.")));
+    parser.addPositionalArgument(QStringLiteral("FILE"), CommandLine::tr("A price file (CSV or text export), or a folder to scan."),
+                                 QStringLiteral("[FILE|FOLDER]"));
 }
 
 // Each note once: a file read twice (its last rows, then all of it) says
@@ -168,6 +171,12 @@ QCommandLineOption described(QCommandLineOption option, const QString &descripti
 
 bool windowArguments(const QStringList &arguments, QString &file)
 {
+    bool scan = false;
+    return windowArguments(arguments, file, scan);
+}
+
+bool windowArguments(const QStringList &arguments, QString &file, bool &scan)
+{
     QCommandLineParser parser;
     describeWindow(parser);
     if (!parser.parse(arguments) || parser.positionalArguments().size() > 1) {
@@ -177,6 +186,7 @@ bool windowArguments(const QStringList &arguments, QString &file)
         return false;
     }
     file = parser.positionalArguments().value(0);
+    scan = parser.isSet(QStringLiteral("scan"));
     return true;
 }
 

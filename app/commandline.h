@@ -48,5 +48,7 @@ QCommandLineOption described(QCommandLineOption option, const QString &descripti
 // a message on standard error when they make no sense; file is the price
 // file to fill the fields from, or empty.
 bool windowArguments(const QStringList &arguments, QString &file);
+// The same, and whether --scan asks for the scan window.
+bool windowArguments(const QStringList &arguments, QString &file, bool &scan);
 
 } // namespace commandline

@@ -4,10 +4,13 @@
 #include "backtestlauncher.h"
 #include "commandline.h"
 #include "pricefileloader.h"
+#include "scanlauncher.h"
 #include "uilanguage.h"
 
 #include "platform/fpenv.h"
 #include "platform/localesettings.h"
+
+#include <QFileInfo>
 
 int main(int argc, char *argv[])
 {
@@ -17,14 +20,20 @@ int main(int argc, char *argv[])
     Application app(argc, argv);
     uilanguage::install(app);
     QString file;
-    if (!commandline::windowArguments(QCoreApplication::arguments(), file))
+    bool scan = false;
+    if (!commandline::windowArguments(QCoreApplication::arguments(), file, scan))
         return commandline::kUsageError;
     localesettings::reload();
     TForm1 form;
     PriceFileLoader loader(form);
     BacktestLauncher backtests(form, loader);
+    ScanLauncher scans(form, loader, backtests);
     form.show();
-    if (!file.isEmpty())
+    if (QFileInfo(file).isDir())
+        scans.open(file);
+    else if (scan)
+        scans.ask();
+    else if (!file.isEmpty())
         loader.load(file);
     return app.exec();
 }

@@ -24,16 +24,19 @@ double lowerBound(const ScanRow &row)
 
 } // namespace
 
+bool scanRowBefore(const ScanRow &a, const ScanRow &b)
+{
+    const bool aPredicted = a.kind == ScanRow::Kind::Prediction;
+    const bool bPredicted = b.kind == ScanRow::Kind::Prediction;
+    if (aPredicted != bPredicted)
+        return aPredicted;
+    if (aPredicted && lowerBound(a) != lowerBound(b))
+        return lowerBound(a) > lowerBound(b);
+    return std::make_tuple(marketRank(a.market), a.market, a.code, a.fileName)
+           < std::make_tuple(marketRank(b.market), b.market, b.code, b.fileName);
+}
+
 void sortScanRows(std::vector<ScanRow> &rows)
 {
-    std::stable_sort(rows.begin(), rows.end(), [](const ScanRow &a, const ScanRow &b) {
-        const bool aPredicted = a.kind == ScanRow::Kind::Prediction;
-        const bool bPredicted = b.kind == ScanRow::Kind::Prediction;
-        if (aPredicted != bPredicted)
-            return aPredicted;
-        if (aPredicted && lowerBound(a) != lowerBound(b))
-            return lowerBound(a) > lowerBound(b);
-        return std::make_tuple(marketRank(a.market), a.market, a.code, a.fileName)
-               < std::make_tuple(marketRank(b.market), b.market, b.code, b.fileName);
-    });
+    std::stable_sort(rows.begin(), rows.end(), scanRowBefore);
 }

@@ -8,4 +8,6 @@
 
 #include <vector>
 
+// Whether a comes before b in that order.
+bool scanRowBefore(const ScanRow &a, const ScanRow &b);
 void sortScanRows(std::vector<ScanRow> &rows);

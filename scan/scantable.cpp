@@ -103,6 +103,20 @@ QString csvField(const QString &text)
 
 } // namespace
 
+QStringList scanHeadings()
+{
+    return header();
+}
+
+QStringList scanCells(const ScanRow &row)
+{
+    static const qsizetype columns = header().size();
+    Cells cells = terminalCells(row);
+    while (cells.size() < columns)
+        cells << QString();
+    return cells;
+}
+
 QString scanTable(const std::vector<ScanRow> &rows)
 {
     QList<Cells> table{header()};

@@ -7,7 +7,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
+// The table's column headings in the user's language, and one row's cells
+// as the terminal shows them (an error row's figures empty).
+QStringList scanHeadings();
+QStringList scanCells(const ScanRow &row);
 QString scanTable(const std::vector<ScanRow> &rows);
 QByteArray scanCsv(const std::vector<ScanRow> &rows);

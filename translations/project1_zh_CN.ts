@@ -223,10 +223,6 @@ FOLDER 代表其中的 *.csv、*.txt 和 *.day 文件，按文件名排序；若
 <context>
     <name>CommandLine</name>
     <message>
-        <source>A price file (CSV or text export).</source>
-        <translation>行情文件（CSV 或文本导出）。</translation>
-    </message>
-    <message>
         <source>No price file named.
 </source>
         <translation>未指定行情文件。
@@ -235,24 +231,6 @@ FOLDER 代表其中的 *.csv、*.txt 和 *.day 文件，按文件名排序；若
     <message>
         <source>Only one FILE fills the window.</source>
         <translation>窗口只能按一个 FILE 填写。</translation>
-    </message>
-    <message>
-        <source>Swing trade buy and sell points from the 5-day and 60-day averages.
-With FILE, the input fields are filled from that price file.
-
-Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
-                  %1 backtest [--horizon N] [--trades OUT.csv] FILE|FOLDER...
-                  %1 simulate [--capital YUAN] [--horizon N] [--trades OUT.csv]
-                           [--equity OUT.csv] [fee options] FILE|FOLDER...
-                  %1 scan [--horizon N] [--csv OUT.csv] FILE|FOLDER...</source>
-        <translation>由 5 日与 60 日均价给出波段交易的买入点与卖出点。
-给出 FILE 时，输入框按该行情文件填写。
-
-不开窗口：%1 analyse [--trace] [--save] FILE|FOLDER...
-          %1 backtest [--horizon N] [--trades OUT.csv] FILE|FOLDER...
-          %1 simulate [--capital YUAN] [--horizon N] [--trades OUT.csv]
-                   [--equity OUT.csv] [费用选项] FILE|FOLDER...
-          %1 scan [--horizon N] [--csv OUT.csv] FILE|FOLDER...</translation>
     </message>
     <message>
         <source>The command.</source>
@@ -267,6 +245,32 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
 </source>
         <translation>%1 中没有行情文件（*.csv、*.txt、*.day）。
 </translation>
+    </message>
+    <message>
+        <source>Swing trade buy and sell points from the 5-day and 60-day averages.
+With FILE, the input fields are filled from that price file; with FOLDER, the scan window opens on its price files.
+
+Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
+                  %1 backtest [--horizon N] [--trades OUT.csv] FILE|FOLDER...
+                  %1 simulate [--capital YUAN] [--horizon N] [--trades OUT.csv]
+                           [--equity OUT.csv] [fee options] FILE|FOLDER...
+                  %1 scan [--horizon N] [--csv OUT.csv] FILE|FOLDER...</source>
+        <translation>由 5 日与 60 日均价给出波段交易的买入点与卖出点。
+给出 FILE 时，输入框按该行情文件填写；给出 FOLDER 时，打开扫描窗口扫描其中的行情文件。
+
+不开窗口：%1 analyse [--trace] [--save] FILE|FOLDER...
+          %1 backtest [--horizon N] [--trades OUT.csv] FILE|FOLDER...
+          %1 simulate [--capital YUAN] [--horizon N] [--trades OUT.csv]
+                   [--equity OUT.csv] [费用选项] FILE|FOLDER...
+          %1 scan [--horizon N] [--csv OUT.csv] FILE|FOLDER...</translation>
+    </message>
+    <message>
+        <source>A price file (CSV or text export), or a folder to scan.</source>
+        <translation>行情文件（CSV 或文本导出），或要扫描的文件夹。</translation>
+    </message>
+    <message>
+        <source>Open the scan window; without FOLDER, ask for one.</source>
+        <translation>打开扫描窗口；未给出 FOLDER 时询问文件夹。</translation>
     </message>
 </context>
 <context>
@@ -579,6 +583,13 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
     </message>
 </context>
 <context>
+    <name>ScanChart</name>
+    <message>
+        <source>%1-day average</source>
+        <translation>%1日均线</translation>
+    </message>
+</context>
+<context>
     <name>ScanCommand</name>
     <message>
         <source>Rows after the day of a prediction that its orders stay valid in the backtest (default %1).</source>
@@ -674,6 +685,129 @@ FOLDER 代表其中的 *.csv、*.txt 和 *.day 文件，按文件名排序；若
     <message>
         <source>mean return</source>
         <translation>平均收益</translation>
+    </message>
+</context>
+<context>
+    <name>ScanWindow</name>
+    <message>
+        <source>Scan market</source>
+        <translation>扫描行情</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>The scan of a folder of price files: one row per file</source>
+        <translation>扫描一个文件夹中的行情文件：每个文件一行</translation>
+    </message>
+    <message>
+        <source>Only predictions</source>
+        <translation>只看预测</translation>
+    </message>
+    <message>
+        <source>Shows only the rows with buy and sell points</source>
+        <translation>只显示有买点和抛点的行</translation>
+    </message>
+    <message>
+        <source>Search code or name</source>
+        <translation>搜索代码或名称</translation>
+    </message>
+    <message>
+        <source>Shows only the rows whose code or name contains this text</source>
+        <translation>只显示代码或名称包含此文字的行</translation>
+    </message>
+    <message>
+        <source>Add to display log</source>
+        <translation>加入显示记录</translation>
+    </message>
+    <message>
+        <source>Analyses the selected rows&apos; files and adds their lines to the main window&apos;s display log</source>
+        <translation>分析所选行的文件，并把结果行加入主窗口的显示记录</translation>
+    </message>
+    <message>
+        <source>Writes the table as shown to a CSV file</source>
+        <translation>把当前显示的表格写入 CSV 文件</translation>
+    </message>
+    <message>
+        <source>Scan progress</source>
+        <translation>扫描进度</translation>
+    </message>
+    <message>
+        <source>Files scanned so far</source>
+        <translation>已扫描的文件数</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Stops the scan; the rows scanned so far stay</source>
+        <translation>停止扫描；已扫描的行保留</translation>
+    </message>
+    <message>
+        <source>Rows shown</source>
+        <translation>显示行数</translation>
+    </message>
+    <message>
+        <source>How many rows are shown and how many files could not be read</source>
+        <translation>显示的行数和无法读取的文件数</translation>
+    </message>
+    <message>
+        <source>Scan table</source>
+        <translation>扫描结果表</translation>
+    </message>
+    <message>
+        <source>One row per price file: verdict, buy and sell point and backtest figures. Enter fills the ten fields, Ctrl+B opens the backtest</source>
+        <translation>每个行情文件一行：结论、买点与抛点以及回测数据。回车填入十个输入框，Ctrl+B 打开回测</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) shown</source>
+        <translation>
+            <numerusform>显示 %n 行</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) with errors</source>
+        <translation>
+            <numerusform>%n 个文件有错误</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Save chart</source>
+        <translation>保存图表</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>PNG 图片 (*.png)</translation>
+    </message>
+    <message>
+        <source>Chart of the selected stock</source>
+        <translation>所选股票的图表</translation>
+    </message>
+    <message>
+        <source>The last 120 days as daily candles with the 5-, 20- and 60-day averages, tonight&apos;s buy and sell points as level lines and the backtest&apos;s trades</source>
+        <translation>最近 120 天的日K线，附 5 日、20 日、60 日均线，今晚的买点与抛点水平线，以及回测的交易</translation>
+    </message>
+    <message>
+        <source>Save chart as PNG</source>
+        <translation>图表另存为 PNG</translation>
+    </message>
+    <message>
+        <source>Writes the chart of the selected stock to a PNG image</source>
+        <translation>把所选股票的图表保存为 PNG 图片</translation>
+    </message>
+    <message>
+        <source>Cannot write %1.</source>
+        <translation>无法写入 %1。</translation>
     </message>
 </context>
 <context>

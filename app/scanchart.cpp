@@ -1,0 +1,89 @@
+#include "scanchart.h"
+
+#include "tradechart.h"
+
+#include <QCoreApplication>
+#include <QDateTimeAxis>
+#include <QLineSeries>
+#include <QPen>
+#include <QValueAxis>
+#include <algorithm>
+
+namespace {
+
+qreal timeOf(const QDate &date)
+{
+    return qreal(date.startOfDay().toMSecsSinceEpoch());
+}
+
+// The last rows and the trades entered among them, their rows counted from
+// the first row kept.
+BacktestResult lastRows(const BacktestResult &result)
+{
+    const int first = std::max(0, int(result.rows.size()) - kScanChartRows);
+    BacktestResult kept;
+    kept.code = result.code;
+    kept.rows.assign(result.rows.begin() + first, result.rows.end());
+    for (Trade trade : result.trades) {
+        if (trade.entryRow < first || !trade.closed())
+            continue;
+        trade.signalRow -= first;
+        trade.entryRow -= first;
+        trade.exitRow -= first;
+        kept.trades.push_back(trade);
+    }
+    return kept;
+}
+
+// Drawn over the chart's rows, from the first that has a full window of
+// closes before it in the file.
+QLineSeries *average(const BacktestResult &result, int days, int firstShown, const QColor &colour)
+{
+    auto *series = new QLineSeries;
+    series->setName(QCoreApplication::translate("ScanChart", "%1-day average").arg(days));
+    series->setPen(QPen(colour, 1.2));
+    double sum = 0;
+    for (int at = 0; at < int(result.rows.size()); ++at) {
+        sum += double(result.rows[size_t(at)].close);
+        if (at >= days)
+            sum -= double(result.rows[size_t(at - days)].close);
+        if (at >= firstShown && at + 1 >= days)
+            series->append(timeOf(result.rows[size_t(at)].date), sum / days);
+    }
+    return series;
+}
+
+QLineSeries *level(const QString &name, const QString &price, const BacktestResult &shown, const QColor &colour)
+{
+    auto *series = new QLineSeries;
+    series->setName(name + u' ' + price);
+    series->setPen(QPen(colour, 1.5, Qt::DashLine));
+    series->append(timeOf(shown.rows.front().date), price.toDouble());
+    series->append(timeOf(shown.rows.back().date), price.toDouble());
+    return series;
+}
+
+} // namespace
+
+CandleChart *scanChart(const BacktestResult &result, const ScanRow &row, const MarketColours &colours)
+{
+    const BacktestResult shown = lastRows(result);
+    CandleChart *chart = tradeChart(shown, colours);
+    chart->showYear(kEveryRow);
+    if (shown.rows.empty())
+        return chart;
+    const int firstShown = int(result.rows.size() - shown.rows.size());
+    chart->addOnAxes(average(result, 5, firstShown, QColor(230, 150, 0)));
+    chart->addOnAxes(average(result, 20, firstShown, QColor(200, 0, 200)));
+    chart->addOnAxes(average(result, 60, firstShown, QColor(0, 120, 220)));
+    if (row.kind == ScanRow::Kind::Prediction) {
+        chart->addOnAxes(level(QStringLiteral("买点"), row.buyPoint, shown, colours.rising));
+        chart->addOnAxes(level(QStringLiteral("抛点"), row.sellPoint, shown, colours.falling));
+        // Both points in sight, however far they lie from the last rows.
+        QValueAxis *prices = chart->prices();
+        const double margin = (prices->max() - prices->min()) * 0.03;
+        prices->setRange(std::min(prices->min(), row.buyPoint.toDouble() - margin),
+                         std::max(prices->max(), row.sellPoint.toDouble() + margin));
+    }
+    return chart;
+}

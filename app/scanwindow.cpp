@@ -1,0 +1,360 @@
+#include "scanwindow.h"
+
+#include "scanchart.h"
+#include "scantablemodel.h"
+
+#include "backtest/backtest.h"
+#include "backtest/filebacktest.h"
+#include "bars/marketfolders.h"
+#include "scan/figurescache.h"
+#include "scan/scan.h"
+#include "scan/scantable.h"
+
+#include <QChartView>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSettings>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentMap>
+
+namespace {
+
+// Rows reach the table at this pace, so a scan never floods the GUI thread.
+constexpr int kFlushMilliseconds = 100;
+// A file being written fires several changes; it is scanned once they end.
+constexpr int kSettleMilliseconds = 500;
+const QString kLastFolderKey = QStringLiteral("scan/lastFolder");
+
+QString askFolder(QWidget &parent, const QString &start)
+{
+    return QFileDialog::getExistingDirectory(&parent, ScanWindow::tr("Scan market"), start);
+}
+
+QString askCsv(QWidget &parent, const QString &start)
+{
+    return QFileDialog::getSaveFileName(&parent, ScanWindow::tr("Export"), start,
+                                        ScanWindow::tr("CSV files (*.csv)"));
+}
+
+QString askPng(QWidget &parent, const QString &start)
+{
+    return QFileDialog::getSaveFileName(&parent, ScanWindow::tr("Save chart"), start,
+                                        ScanWindow::tr("PNG images (*.png)"));
+}
+
+void describe(QWidget *widget, const QString &name, const QString &description)
+{
+    widget->setAccessibleName(name);
+    widget->setAccessibleDescription(description);
+}
+
+QSettings scanSettings()
+{
+    return QSettings(QStringLiteral("Project1"), QStringLiteral("Project1"));
+}
+
+} // namespace
+
+ScanWindow::ScanWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window), model_(new ScanTableModel(this)), proxy_(new ScanFilterProxy(this)),
+      chooseFolder_(askFolder), chooseCsv_(askCsv), choosePng_(askPng)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    proxy_->setSourceModel(model_);
+    buildControls();
+    flushTimer_.setInterval(kFlushMilliseconds);
+    connect(&flushTimer_, &QTimer::timeout, this, &ScanWindow::flushResults);
+    connect(&watcher_, &QFutureWatcher<ScanRow>::resultsReadyAt, this, &ScanWindow::takeResults);
+    connect(&watcher_, &QFutureWatcher<ScanRow>::progressValueChanged, progress_, &QProgressBar::setValue);
+    connect(&watcher_, &QFutureWatcher<ScanRow>::finished, this, &ScanWindow::finishScan);
+    changedTimer_.setSingleShot(true);
+    changedTimer_.setInterval(kSettleMilliseconds);
+    connect(&changedTimer_, &QTimer::timeout, this, &ScanWindow::rescanChanged);
+    connect(&files_, &QFileSystemWatcher::fileChanged, this, [this](const QString &fileName) {
+        if (!changed_.contains(fileName))
+            changed_ << fileName;
+        changedTimer_.start();
+    });
+    resize(1100, 600);
+}
+
+ScanWindow::~ScanWindow()
+{
+    cancel();
+    watcher_.waitForFinished();
+}
+
+void ScanWindow::buildControls()
+{
+    setWindowTitle(tr("Scan market"));
+    describe(this, tr("Scan market"), tr("The scan of a folder of price files: one row per file"));
+    onlyPredictions_ = new QCheckBox(tr("Only predictions"), this);
+    describe(onlyPredictions_, tr("Only predictions"), tr("Shows only the rows with buy and sell points"));
+    search_ = new QLineEdit(this);
+    search_->setPlaceholderText(tr("Search code or name"));
+    search_->setClearButtonEnabled(true);
+    describe(search_, tr("Search code or name"), tr("Shows only the rows whose code or name contains this text"));
+    auto *addToLog = new QPushButton(tr("Add to display log"), this);
+    describe(addToLog, tr("Add to display log"),
+             tr("Analyses the selected rows' files and adds their lines to the main window's display log"));
+    auto *exportButton = new QPushButton(tr("Export"), this);
+    describe(exportButton, tr("Export"), tr("Writes the table as shown to a CSV file"));
+    progress_ = new QProgressBar(this);
+    describe(progress_, tr("Scan progress"), tr("Files scanned so far"));
+    cancel_ = new QPushButton(tr("Cancel"), this);
+    describe(cancel_, tr("Cancel"), tr("Stops the scan; the rows scanned so far stay"));
+    count_ = new QLabel(this);
+    describe(count_, tr("Rows shown"), tr("How many rows are shown and how many files could not be read"));
+    table_ = new QTableView(this);
+    table_->setModel(proxy_);
+    table_->setSortingEnabled(true);
+    table_->sortByColumn(-1, Qt::AscendingOrder);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    describe(table_, tr("Scan table"),
+             tr("One row per price file: verdict, buy and sell point and backtest figures. Enter fills the ten "
+                "fields, Ctrl+B opens the backtest"));
+
+    chartView_ = new QChartView(this);
+    chartView_->setRenderHint(QPainter::Antialiasing);
+    chartView_->setMinimumHeight(220);
+    describe(chartView_, tr("Chart of the selected stock"),
+             tr("The last 120 days as daily candles with the 5-, 20- and 60-day averages, tonight's buy and sell "
+                "points as level lines and the backtest's trades"));
+    auto *saveChartButton = new QPushButton(tr("Save chart as PNG"), this);
+    describe(saveChartButton, tr("Save chart as PNG"), tr("Writes the chart of the selected stock to a PNG image"));
+    auto *splitter = new QSplitter(Qt::Vertical, this);
+    splitter->addWidget(table_);
+    splitter->addWidget(chartView_);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+
+    auto *controls = new QHBoxLayout;
+    controls->addWidget(onlyPredictions_);
+    controls->addWidget(search_, 1);
+    controls->addWidget(addToLog);
+    controls->addWidget(exportButton);
+    controls->addWidget(saveChartButton);
+    auto *status = new QHBoxLayout;
+    status->addWidget(count_, 1);
+    status->addWidget(progress_);
+    status->addWidget(cancel_);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(controls);
+    layout->addWidget(splitter, 1);
+    layout->addLayout(status);
+
+    connect(onlyPredictions_, &QCheckBox::toggled, this, [this](bool only) {
+        proxy_->setOnlyPredictions(only);
+        updateCount();
+    });
+    connect(search_, &QLineEdit::textChanged, this, [this](const QString &text) {
+        proxy_->setSearchText(text);
+        updateCount();
+    });
+    connect(addToLog, &QPushButton::clicked, this, [this] {
+        if (!selectedFiles().isEmpty())
+            emit addToLogRequested(selectedFiles());
+    });
+    connect(exportButton, &QPushButton::clicked, this, [this] {
+        const QString fileName = chooseCsv_(*this, folder_);
+        if (!fileName.isEmpty())
+            exportCsv(fileName);
+    });
+    connect(saveChartButton, &QPushButton::clicked, this, [this] {
+        const QString fileName = choosePng_(*this, folder_);
+        if (!fileName.isEmpty())
+            saveChart(fileName);
+    });
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &ScanWindow::showChart);
+    connect(cancel_, &QPushButton::clicked, this, &ScanWindow::cancel);
+    connect(table_, &QTableView::activated, this, [this](const QModelIndex &index) {
+        emit fileChosen(model_->row(proxy_->mapToSource(index).row()).fileName);
+    });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this), &QShortcut::activated, this, [this] {
+        if (!currentFile().isEmpty())
+            emit backtestRequested(currentFile());
+    });
+    connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, &ScanWindow::chooseFolder);
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this,
+            [this] { search_->setFocus(Qt::ShortcutFocusReason); });
+    progress_->hide();
+    cancel_->hide();
+    updateCount();
+}
+
+void ScanWindow::scanFolder(const QString &folder)
+{
+    folder_ = folder;
+    scanSettings().setValue(kLastFolderKey, folder);
+    setWindowTitle(tr("Scan market") + QStringLiteral(" - ") + folder);
+    cancel();
+    watcher_.waitForFinished();
+    pending_.clear();
+    changed_.clear();
+    if (!files_.files().isEmpty())
+        files_.removePaths(files_.files());
+    model_->clear();
+    table_->sortByColumn(-1, Qt::AscendingOrder);
+    const QStringList files = priceFilesOf({folder});
+    if (!files.isEmpty())
+        files_.addPaths(files);
+    startScan(files);
+}
+
+QString ScanWindow::lastFolder()
+{
+    return scanSettings().value(kLastFolderKey).toString();
+}
+
+void ScanWindow::chooseFolder()
+{
+    const QString folder = chooseFolder_(*this, folder_.isEmpty() ? lastFolder() : folder_);
+    if (!folder.isEmpty())
+        scanFolder(folder);
+}
+
+void ScanWindow::startScan(const QStringList &files)
+{
+    // The cache's database belongs to this thread; its figures() serves
+    // the workers.
+    cache_ = std::make_unique<FiguresCache>(FiguresCache::defaultPath(), kDefaultHorizon);
+    FiguresCache *cache = cache_.get();
+    const FiguresSource figures = [cache](const QString &fileName, int) { return cache->figures(fileName); };
+    progress_->setRange(0, int(files.size()));
+    progress_->setValue(0);
+    progress_->setVisible(!files.isEmpty());
+    cancel_->setVisible(!files.isEmpty());
+    watcher_.setFuture(QtConcurrent::mapped(files, std::function<ScanRow(const QString &)>(
+                                                       [figures](const QString &fileName) {
+                                                           return scanFile(fileName, kDefaultHorizon, figures);
+                                                       })));
+    scanning_ = true;
+    flushTimer_.start();
+}
+
+void ScanWindow::cancel()
+{
+    watcher_.cancel();
+}
+
+void ScanWindow::takeResults(int begin, int end)
+{
+    for (int at = begin; at < end; ++at)
+        pending_.push_back(watcher_.resultAt(at));
+}
+
+void ScanWindow::flushResults()
+{
+    if (pending_.empty())
+        return;
+    model_->addRows(std::move(pending_));
+    pending_.clear();
+    updateCount();
+}
+
+void ScanWindow::finishScan()
+{
+    flushTimer_.stop();
+    flushResults();
+    scanning_ = false;
+    if (cache_)
+        cache_->save();
+    cache_.reset();
+    progress_->hide();
+    cancel_->hide();
+    updateCount();
+    // The top candidate's chart shows at once.
+    if (!table_->currentIndex().isValid() && proxy_->rowCount() > 0)
+        table_->selectRow(0);
+    emit scanFinished();
+    if (!changed_.isEmpty())
+        changedTimer_.start();
+}
+
+void ScanWindow::rescanChanged()
+{
+    if (isScanning())
+        return; // finishScan comes back for them
+    QStringList files;
+    for (const QString &fileName : std::as_const(changed_)) {
+        files << fileName;
+        // A file replaced by a new one is no longer watched.
+        if (!files_.files().contains(fileName))
+            files_.addPath(fileName);
+    }
+    changed_.clear();
+    startScan(files);
+}
+
+void ScanWindow::updateCount()
+{
+    count_->setText(tr("%n row(s) shown", nullptr, proxy_->rowCount()) + QStringLiteral(", ")
+                    + tr("%n file(s) with errors", nullptr, model_->errorCount()));
+}
+
+bool ScanWindow::exportCsv(const QString &fileName)
+{
+    QSaveFile file(fileName);
+    if (file.open(QIODevice::WriteOnly) && file.write(scanCsv(proxy_->shownRows())) >= 0 && file.commit())
+        return true;
+    QMessageBox::warning(this, tr("Export"), tr("Cannot write %1: %2").arg(fileName, file.errorString()));
+    return false;
+}
+
+void ScanWindow::showChart()
+{
+    const QModelIndex index = table_->currentIndex();
+    QChart *old = chartView_->chart();
+    if (!index.isValid()) {
+        chartView_->setChart(new QChart);
+    } else {
+        const ScanRow &row = model_->row(proxy_->mapToSource(index).row());
+        try {
+            CandleChart *chart = scanChart(backtestFile(row.fileName, kDefaultHorizon), row);
+            chart->setTitle(row.code + u' ' + row.name);
+            chartView_->setChart(chart);
+        } catch (const std::exception &) {
+            chartView_->setChart(new QChart); // the row shows the file's error
+        }
+    }
+    delete old;
+}
+
+bool ScanWindow::saveChart(const QString &fileName)
+{
+    if (chartView_->grab().save(fileName, "PNG"))
+        return true;
+    QMessageBox::warning(this, tr("Save chart"), tr("Cannot write %1.").arg(fileName));
+    return false;
+}
+
+QStringList ScanWindow::selectedFiles() const
+{
+    QModelIndexList rows = table_->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    QStringList files;
+    for (const QModelIndex &index : rows)
+        files << model_->row(proxy_->mapToSource(index).row()).fileName;
+    return files;
+}
+
+QString ScanWindow::currentFile() const
+{
+    const QModelIndex index = table_->currentIndex();
+    return index.isValid() ? model_->row(proxy_->mapToSource(index).row()).fileName : QString();
+}

@@ -1,0 +1,109 @@
+// The evening's candidates at a glance: the scan of a folder as a sortable
+// table, worked out off the GUI thread with rows coming in as files finish,
+// filtered to predictions or searched by code and name, exported as CSV.
+// Rows go into the trader's routine through the signals: Enter or a
+// double-click fills the ten fields, 加入显示记录 analyses the selected
+// files, Ctrl+B opens a row's backtest. Files that change while the window
+// is open are scanned again and their rows updated in place.
+#pragma once
+
+#include "scan/scanrow.h"
+
+#include <QFileSystemWatcher>
+#include <QFutureWatcher>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class FiguresCache;
+class QChartView;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+class ScanFilterProxy;
+class ScanTableModel;
+
+class ScanWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Asks for a folder to scan, starting in the given one; empty when the
+    // user cancels. Tests replace it, as they do the CSV file chooser.
+    using Chooser = std::function<QString(QWidget &parent, const QString &start)>;
+
+    explicit ScanWindow(QWidget *parent = nullptr);
+    ~ScanWindow() override;
+    ScanWindow(const ScanWindow &) = delete;
+    ScanWindow &operator=(const ScanWindow &) = delete;
+
+    void setFolderChooser(Chooser chooser) { chooseFolder_ = std::move(chooser); }
+    void setCsvChooser(Chooser chooser) { chooseCsv_ = std::move(chooser); }
+
+    // Starts the scan of the folder's price files; a scan running is
+    // cancelled first.
+    void scanFolder(const QString &folder);
+    // The folder last scanned, remembered between sessions.
+    static QString lastFolder();
+    // Asks for another folder (Ctrl+O).
+    void chooseFolder();
+    void cancel();
+    // Until every row of the scan is in the table.
+    bool isScanning() const { return scanning_; }
+    // Writes the table as shown, with the columns of scan --csv.
+    bool exportCsv(const QString &fileName);
+
+    QTableView *table() const { return table_; }
+    ScanTableModel *model() const { return model_; }
+    ScanFilterProxy *proxy() const { return proxy_; }
+    QChartView *chartView() const { return chartView_; }
+    // Writes the chart of the current row as a PNG image.
+    bool saveChart(const QString &fileName);
+    void setPngChooser(Chooser chooser) { choosePng_ = std::move(chooser); }
+    // The files of the selected rows, in the order shown.
+    QStringList selectedFiles() const;
+
+signals:
+    void fileChosen(const QString &fileName);
+    void addToLogRequested(const QStringList &fileNames);
+    void backtestRequested(const QString &fileName);
+    // Every file of the last scan is in the table.
+    void scanFinished();
+
+private:
+    void buildControls();
+    void startScan(const QStringList &files);
+    void takeResults(int begin, int end);
+    void flushResults();
+    void finishScan();
+    void rescanChanged();
+    void updateCount();
+    QString currentFile() const;
+    void showChart();
+
+    ScanTableModel *model_;
+    ScanFilterProxy *proxy_;
+    QTableView *table_ = nullptr;
+    QCheckBox *onlyPredictions_ = nullptr;
+    QLineEdit *search_ = nullptr;
+    QProgressBar *progress_ = nullptr;
+    QPushButton *cancel_ = nullptr;
+    QLabel *count_ = nullptr;
+    QChartView *chartView_ = nullptr;
+    QString folder_;
+    Chooser chooseFolder_;
+    Chooser chooseCsv_;
+    Chooser choosePng_;
+    std::unique_ptr<FiguresCache> cache_;
+    QFutureWatcher<ScanRow> watcher_;
+    bool scanning_ = false;
+    std::vector<ScanRow> pending_;
+    QTimer flushTimer_;
+    QFileSystemWatcher files_;
+    QStringList changed_;
+    QTimer changedTimer_;
+};
