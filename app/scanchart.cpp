@@ -2,6 +2,10 @@
 
 #include "tradechart.h"
 
+#include "bars/barreader.h"
+
+#include <QCandlestickSeries>
+#include <QCandlestickSet>
 #include <QCoreApplication>
 #include <QDateTimeAxis>
 #include <QLineSeries>
@@ -63,9 +67,53 @@ QLineSeries *level(const QString &name, const QString &price, const BacktestResu
     return series;
 }
 
+// The bars fill the bottom quarter of the plot and the candles the rest:
+// the volume axis reaches four times the highest volume, the price axis
+// reaches down by a third of its range. Each bar is a body from nothing
+// to the volume, turned the way its day went, so that it takes the day's
+// colour.
+constexpr qreal kVolumeBand = 0.25;
+
+void addVolumes(CandleChart &chart, const BacktestResult &shown, const QMap<QDate, qreal> &volumes)
+{
+    auto *bars = new QCandlestickSeries;
+    bars->setName(QCoreApplication::translate("ScanChart", "volume"));
+    bars->setIncreasingColor(chart.candles()->increasingColor());
+    bars->setDecreasingColor(chart.candles()->decreasingColor());
+    bars->setBodyWidth(chart.candles()->bodyWidth());
+    bars->setCapsVisible(false);
+    qreal highest = 0;
+    for (const DailyPrices &day : shown.rows) {
+        const auto volume = volumes.constFind(day.date);
+        if (volume == volumes.cend())
+            continue;
+        const bool rising = day.close >= day.open;
+        bars->append(new QCandlestickSet(rising ? 0 : *volume, *volume, 0, rising ? *volume : 0, timeOf(day.date)));
+        highest = std::max(highest, *volume);
+    }
+    auto *axis = new QValueAxis;
+    axis->setRange(0, highest > 0 ? highest / kVolumeBand : 1);
+    axis->setVisible(false);
+    chart.addAxis(axis, Qt::AlignRight);
+    chart.addSeries(bars);
+    bars->attachAxis(chart.dates());
+    bars->attachAxis(axis);
+    QValueAxis *prices = chart.prices();
+    prices->setMin(prices->min() - (prices->max() - prices->min()) * kVolumeBand / (1 - kVolumeBand));
+}
+
 } // namespace
 
-CandleChart *scanChart(const BacktestResult &result, const ScanRow &row, const MarketColours &colours)
+QMap<QDate, qreal> lastVolumes(const QString &fileName)
+{
+    QMap<QDate, qreal> volumes;
+    barreader::readFileTail(
+        fileName, [&volumes](const Bar &bar) { volumes.insert(bar.date, qreal(bar.volumeValue)); }, kScanChartRows);
+    return volumes;
+}
+
+CandleChart *scanChart(const BacktestResult &result, const ScanRow &row, const QMap<QDate, qreal> &volumes,
+                       const MarketColours &colours)
 {
     const BacktestResult shown = lastRows(result);
     CandleChart *chart = tradeChart(shown, colours);
@@ -85,5 +133,6 @@ CandleChart *scanChart(const BacktestResult &result, const ScanRow &row, const M
         prices->setRange(std::min(prices->min(), row.buyPoint.toDouble() - margin),
                          std::max(prices->max(), row.sellPoint.toDouble() + margin));
     }
+    addVolumes(*chart, shown, volumes);
     return chart;
 }

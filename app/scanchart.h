@@ -1,7 +1,8 @@
 // The chart beneath the scan's table: the selected file's last 120 rows as
 // daily candlesticks in the market's colours, the 5-, 20- and 60-day
 // averages of the closes as lines, tonight's buy and sell points as level
-// lines named 买点 and 抛点, and the backtest's closed trades in that range.
+// lines named 买点 and 抛点, the backtest's closed trades in that range, and
+// each day's volume as a bar in the bottom band, in the colour of its day.
 #pragma once
 
 #include "candlechart.h"
@@ -9,7 +10,14 @@
 #include "backtest/backtest.h"
 #include "scan/scanrow.h"
 
+#include <QDate>
+#include <QMap>
+
 constexpr int kScanChartRows = 120;
 
-CandleChart *scanChart(const BacktestResult &result, const ScanRow &row,
+// The volumes of a price file's last chart rows by date; throws BarFileError.
+QMap<QDate, qreal> lastVolumes(const QString &fileName);
+
+// A day without a volume gets no bar.
+CandleChart *scanChart(const BacktestResult &result, const ScanRow &row, const QMap<QDate, qreal> &volumes,
                        const MarketColours &colours = MarketColours::current());

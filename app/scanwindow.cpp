@@ -132,9 +132,9 @@ void ScanWindow::buildControls()
     chartView_ = new QChartView(this);
     chartView_->setRenderHint(QPainter::Antialiasing);
     chartView_->setMinimumHeight(220);
-    describe(chartView_, tr("Chart of the selected stock"),
+    describe(chartView_, tr("Chart and volume of the selected stock"),
              tr("The last 120 days as daily candles with the 5-, 20- and 60-day averages, tonight's buy and sell "
-                "points as level lines and the backtest's trades"));
+                "points as level lines, the backtest's trades and each day's volume as a bar beneath"));
     auto *saveChartButton = new QPushButton(tr("Save chart as PNG"), this);
     describe(saveChartButton, tr("Save chart as PNG"), tr("Writes the chart of the selected stock to a PNG image"));
     auto *splitter = new QSplitter(Qt::Vertical, this);
@@ -325,7 +325,7 @@ void ScanWindow::showChart()
     } else {
         const ScanRow &row = model_->row(proxy_->mapToSource(index).row());
         try {
-            CandleChart *chart = scanChart(backtestFile(row.fileName, kDefaultHorizon), row);
+            CandleChart *chart = scanChart(backtestFile(row.fileName, kDefaultHorizon), row, lastVolumes(row.fileName));
             chart->setTitle(row.code + u' ' + row.name);
             chartView_->setChart(chart);
         } catch (const std::exception &) {

@@ -588,6 +588,10 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
         <source>%1-day average</source>
         <translation>%1日均线</translation>
     </message>
+    <message>
+        <source>volume</source>
+        <translation>成交量</translation>
+    </message>
 </context>
 <context>
     <name>ScanCommand</name>
@@ -790,14 +794,6 @@ FOLDER 代表其中的 *.csv、*.txt 和 *.day 文件，按文件名排序；若
         <translation>PNG 图片 (*.png)</translation>
     </message>
     <message>
-        <source>Chart of the selected stock</source>
-        <translation>所选股票的图表</translation>
-    </message>
-    <message>
-        <source>The last 120 days as daily candles with the 5-, 20- and 60-day averages, tonight&apos;s buy and sell points as level lines and the backtest&apos;s trades</source>
-        <translation>最近 120 天的日K线，附 5 日、20 日、60 日均线，今晚的买点与抛点水平线，以及回测的交易</translation>
-    </message>
-    <message>
         <source>Save chart as PNG</source>
         <translation>图表另存为 PNG</translation>
     </message>
@@ -808,6 +804,14 @@ FOLDER 代表其中的 *.csv、*.txt 和 *.day 文件，按文件名排序；若
     <message>
         <source>Cannot write %1.</source>
         <translation>无法写入 %1。</translation>
+    </message>
+    <message>
+        <source>Chart and volume of the selected stock</source>
+        <translation>所选股票的图表与成交量</translation>
+    </message>
+    <message>
+        <source>The last 120 days as daily candles with the 5-, 20- and 60-day averages, tonight&apos;s buy and sell points as level lines, the backtest&apos;s trades and each day&apos;s volume as a bar beneath</source>
+        <translation>最近 120 天的日K线，附 5 日、20 日、60 日均线，今晚的买点与抛点水平线，回测的交易，以及下方每天的成交量柱</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QCandlestickSeries>
+#include <QCandlestickSet>
 #include <QChartView>
 #include <QCheckBox>
 #include <QApplication>
@@ -169,6 +170,43 @@ TEST_F(ScanWindowTest, AFileRewrittenWhileOpenIsScannedAgainInItsRow)
     EXPECT_EQ(codesShown(window), (QStringList{"000001", "510300", "short", "ttrc"}));
 }
 
+// The bar's body runs from nothing to the volume, turned as its day went.
+bool rising(const QCandlestickSet &set)
+{
+    return set.open() < set.close();
+}
+
+TEST_F(ScanWindowTest, TheChartsVolumeBarsAreTheShownDaysInTheirDaysColours)
+{
+    ScanWindow window;
+    scanned(window, folder.path());
+    window.table()->setCurrentIndex(window.proxy()->index(0, 0)); // ttrc.csv
+    auto *chart = qobject_cast<CandleChart *>(window.chartView()->chart());
+    ASSERT_NE(chart, nullptr);
+    QCandlestickSeries *volume = nullptr;
+    for (QAbstractSeries *series : chart->series())
+        if (series->name() == QStringLiteral("volume"))
+            volume = qobject_cast<QCandlestickSeries *>(series);
+    ASSERT_NE(volume, nullptr);
+    EXPECT_EQ(volume->increasingColor(), MarketColours::current().rising);
+    EXPECT_EQ(volume->decreasingColor(), MarketColours::current().falling);
+    const QList<QCandlestickSet *> days = chart->candles()->sets();
+    const QList<QCandlestickSet *> bars = volume->sets();
+    ASSERT_EQ(bars.size(), kScanChartRows);
+    ASSERT_EQ(days.size(), bars.size());
+    int risingDays = 0;
+    for (qsizetype i = 0; i < bars.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(bars[i]->timestamp(), days[i]->timestamp());
+        EXPECT_EQ(rising(*bars[i]), days[i]->close() >= days[i]->open());
+        EXPECT_GT(bars[i]->high(), 0);
+        EXPECT_EQ(std::min(bars[i]->open(), bars[i]->close()), 0);
+        risingDays += rising(*bars[i]) ? 1 : 0;
+    }
+    EXPECT_GT(risingDays, 0);
+    EXPECT_LT(risingDays, kScanChartRows);
+}
+
 TEST_F(ScanWindowTest, TheSelectedRowsChartShowsItsLastRowsAndTonightsPoints)
 {
     ScanWindow window;
@@ -183,8 +221,8 @@ TEST_F(ScanWindowTest, TheSelectedRowsChartShowsItsLastRowsAndTonightsPoints)
     for (const QString &name : {QStringLiteral("买点 4.47"), QStringLiteral("抛点 4.63"), QStringLiteral("5-day average"),
                                 QStringLiteral("20-day average"), QStringLiteral("60-day average")})
         EXPECT_TRUE(names.contains(name)) << name.toStdString() << " in " << names.join(u'|').toStdString();
-    EXPECT_FALSE(window.chartView()->accessibleName().isEmpty());
-    EXPECT_FALSE(window.chartView()->accessibleDescription().isEmpty());
+    EXPECT_TRUE(window.chartView()->accessibleName().contains(QStringLiteral("volume")));
+    EXPECT_TRUE(window.chartView()->accessibleDescription().contains(QStringLiteral("volume")));
     const QString png = workDir.filePath(QStringLiteral("chart.png"));
     ASSERT_TRUE(window.saveChart(png));
     EXPECT_FALSE(QImage(png).isNull());
