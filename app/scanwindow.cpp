@@ -239,7 +239,7 @@ void ScanWindow::startScan(const QStringList &files)
     progress_->setValue(0);
     progress_->setVisible(!files.isEmpty());
     cancel_->setVisible(!files.isEmpty());
-    watcher_.setFuture(QtConcurrent::mapped(files, std::function<ScanRow(const QString &)>(
+    watcher_.setFuture(QtConcurrent::mapped(&pool_, files, std::function<ScanRow(const QString &)>(
                                                        [figures](const QString &fileName) {
                                                            return scanFile(fileName, kDefaultHorizon, figures);
                                                        })));

@@ -11,6 +11,7 @@
 
 #include <QFileSystemWatcher>
 #include <QFutureWatcher>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -99,6 +100,10 @@ private:
     Chooser chooseCsv_;
     Chooser choosePng_;
     std::unique_ptr<FiguresCache> cache_;
+    // The scan's own threads: Qt's painting hands parts of large fills to
+    // the global pool and waits for them, so a scan filling that pool would
+    // hold up every repaint until it ends.
+    QThreadPool pool_;
     QFutureWatcher<ScanRow> watcher_;
     bool scanning_ = false;
     std::vector<ScanRow> pending_;
