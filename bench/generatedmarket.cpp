@@ -1,0 +1,133 @@
+#include "generatedmarket.h"
+
+#include "bars/marketfolders.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QtEndian>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+namespace generatedmarket {
+
+namespace {
+
+constexpr int kFiles = 5000;
+constexpr int kRows = 4000;
+constexpr quint32 kStartCents = 2000;
+constexpr quint32 kMinCents = 200;
+const QDate kFirstDay(1995, 1, 2);
+
+// Day i's date as a record writes it; worked out once for all files.
+quint32 yyyymmdd(int day)
+{
+    static const std::vector<quint32> dates = [] {
+        std::vector<quint32> all;
+        for (int i = 0; i < 2 * kRows; ++i) {
+            const QDate date = kFirstDay.addDays(i);
+            all.push_back(quint32(date.year() * 10000 + date.month() * 100 + date.day()));
+        }
+        return all;
+    }();
+    return dates[std::size_t(day)];
+}
+
+// A random walk of one file, moves within 2 % a day: no ex-rights gaps.
+class Walk
+{
+public:
+    explicit Walk(quint32 seed) : state_(seed * 2654435761U + 1) {}
+
+    QByteArray record(int day, quint32 &close)
+    {
+        const quint32 open = step(close, 1);
+        close = step(close, 2);
+        const quint32 high = std::max(open, close) + next() % 10;
+        const quint32 low = std::max(kMinCents / 2, std::min(open, close) - next() % 10);
+        const std::array<quint32, 8> fields = {yyyymmdd(day), open, high, low, close, 0,
+                                               1000000 + next() % 9000000, 0};
+        QByteArray bytes(32, Qt::Uninitialized);
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            qToLittleEndian(fields[i], bytes.data() + 4 * i);
+        return bytes;
+    }
+
+private:
+    quint32 next()
+    {
+        state_ = state_ * 1664525U + 1013904223U;
+        return state_ >> 8;
+    }
+    quint32 step(quint32 price, quint32 percent)
+    {
+        const quint32 range = price * percent / 100 + 1;
+        return std::max(kMinCents, price + next() % (2 * range + 1) - range);
+    }
+
+    quint32 state_;
+};
+
+QString fileName(int i)
+{
+    // 45 % Shanghai, 45 % Shenzhen, 10 % Beijing, A shares all.
+    if (i % 20 < 9)
+        return QStringLiteral("vipdoc/sh/lday/sh%1.day").arg(600000 + i);
+    if (i % 20 < 18)
+        return QStringLiteral("vipdoc/sz/lday/sz%1.day").arg(i, 6, 10, QLatin1Char('0'));
+    return QStringLiteral("vipdoc/bj/lday/bj%1.day").arg(830000 + i);
+}
+
+int fileCount()
+{
+    const int asked = qEnvironmentVariableIntValue("PROJECT1_BENCH_MARKET_FILES");
+    return asked > 0 ? std::min(asked, kFiles) : kFiles;
+}
+
+} // namespace
+
+Market &market()
+{
+    static Market m;
+    static const bool written = [] {
+        const int files = fileCount();
+        const QDir root(m.dir.path());
+        for (const char *market : {"sh", "sz", "bj"})
+            root.mkpath(QStringLiteral("vipdoc/%1/lday").arg(QLatin1String(market)));
+        m.rows = kRows;
+        m.lastClose.resize(std::size_t(files));
+        QByteArray bytes;
+        for (int i = 0; i < files; ++i) {
+            Walk walk{quint32(i)};
+            quint32 close = kStartCents;
+            bytes.clear();
+            for (int day = 0; day < kRows; ++day)
+                bytes += walk.record(day, close);
+            m.lastClose[std::size_t(i)] = close;
+            QFile file(root.filePath(fileName(i)));
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                return false;
+        }
+        m.files = priceFilesOf({m.dir.path()});
+        return m.files.size() == files;
+    }();
+    if (!written)
+        std::abort();
+    return m;
+}
+
+void appendOneRow()
+{
+    Market &m = market();
+    for (int i = 0; i < int(m.files.size()); ++i) {
+        Walk walk{quint32(i) + 7919U * quint32(m.rows)};
+        QFile file(QDir(m.dir.path()).filePath(fileName(i)));
+        if (!file.open(QIODevice::Append) || file.write(walk.record(m.rows, m.lastClose[std::size_t(i)])) != 32)
+            std::abort();
+    }
+    ++m.rows;
+}
+
+} // namespace generatedmarket

@@ -1,0 +1,27 @@
+// A whole market in the charting software's layout for the benchmarks:
+// day files of 4,000 rows (vipdoc/{sh,sz,bj}/lday), written once into a
+// temporary folder (TMPDIR) before any timing. 5,000 files, or as many as
+// PROJECT1_BENCH_MARKET_FILES asks for: a smaller market for a busy machine.
+#pragma once
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace generatedmarket {
+
+struct Market
+{
+    QTemporaryDir dir;
+    QStringList files;
+    std::vector<quint32> lastClose; // per file, for the appended rows
+    int rows = 0;
+};
+
+// Written at the first call; aborts when the folder cannot be written.
+Market &market();
+// One more day at the end of every file.
+void appendOneRow();
+
+} // namespace generatedmarket
