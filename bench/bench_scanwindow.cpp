@@ -161,18 +161,21 @@ void OpenWindowMemoryAboveMainWindow(benchmark::State &state)
     }
     double resident = 0;
     double peak = 0;
+    double scanSeconds = 0;
     for (auto _ : state) {
         const std::string output = memoryChild();
-        if (std::sscanf(output.c_str(), "%lf %lf", &resident, &peak) != 2) {
+        if (std::sscanf(output.c_str(), "%lf %lf %lf", &resident, &peak, &scanSeconds) != 3) {
             state.SkipWithError("the child printed no memory figures");
             return;
         }
     }
     state.counters["above_main_MiB"] = resident;
     state.counters["peak_above_main_MiB"] = peak;
+    state.counters["child_scan_s"] = scanSeconds;
 }
 
-// Prints the resident and the peak memory above the main window's, MiB.
+// Prints the resident and the peak memory above the main window's, MiB,
+// and the seconds from opening the window to the scan's end.
 int runMemoryChild(int argc, char **argv, const QString &marketFolder)
 {
     fpenv::reset();
@@ -183,6 +186,8 @@ int runMemoryChild(int argc, char **argv, const QString &marketFolder)
     QCoreApplication::processEvents();
     const double before = residentBytes();
     const double peakBefore = peakResidentBytes();
+    QElapsedTimer clock;
+    clock.start();
     ScanWindow window;
     window.show();
     QEventLoop loop;
@@ -190,8 +195,8 @@ int runMemoryChild(int argc, char **argv, const QString &marketFolder)
     window.scanFolder(marketFolder);
     loop.exec();
     QCoreApplication::processEvents(); // the rows and the chart painted
-    std::printf("%f %f\n", (residentBytes() - before) / kMebibyte,
-                (peakResidentBytes() - std::max(before, peakBefore)) / kMebibyte);
+    std::printf("%f %f %f\n", (residentBytes() - before) / kMebibyte,
+                (peakResidentBytes() - std::max(before, peakBefore)) / kMebibyte, double(clock.elapsed()) / 1e3);
     return 0;
 }
 
