@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 class TemporaryWorkDir
@@ -20,6 +22,16 @@ public:
     TemporaryWorkDir &operator=(const TemporaryWorkDir &) = delete;
 
     QString filePath(const QString &name) const { return QDir(dir_.path()).absoluteFilePath(name); }
+
+    // Writes a file below the directory, making its folders.
+    void write(const QString &name, const QByteArray &bytes) const
+    {
+        const QString path = filePath(name);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
 
 private:
     QString previous_;

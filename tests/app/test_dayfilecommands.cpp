@@ -36,14 +36,7 @@ protected:
         write(QStringLiteral("tdx/vipdoc/sh/lday/sh510300.day"), wanderingDays(300));
     }
 
-    void write(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = workDir.filePath(name);
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    void write(const QString &name, const QByteArray &bytes) { workDir.write(name, bytes); }
 
     TemporaryWorkDir workDir;
 };

@@ -35,14 +35,7 @@ protected:
     ScanCommand(const ScanCommand &) = delete;
     ScanCommand &operator=(const ScanCommand &) = delete;
 
-    void write(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = workDir.filePath(name);
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    void write(const QString &name, const QByteArray &bytes) { workDir.write(name, bytes); }
 
     TemporaryWorkDir workDir;
     QByteArray previousCacheHome_;
