@@ -6,30 +6,9 @@ set -euo pipefail
 
 program=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
-python=/usr/bin/python3 # Debian's, which has pyatspi
-launcher=/usr/libexec/at-spi-bus-launcher
-for tool in xvfb-run dbus-run-session "$python" "$launcher"; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIPPED: $tool is not installed; the accessibility test needs it" >&2
-        exit 77
-    fi
-done
-if ! "$python" -c 'import pyatspi' 2>/dev/null; then
-    echo "SKIPPED: python3-pyatspi is not installed" >&2
-    exit 77
-fi
-if [ -z "${A11Y_INSIDE_SESSION:-}" ]; then
-    A11Y_INSIDE_SESSION=1 exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+screen=1024x768x24
+source "$here/session.sh"
 
-work=$(mktemp -d)
-pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
-cd "$work"
-export LC_ALL=C.UTF-8 LANG=C.UTF-8 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
-
-"$launcher" --launch-immediately &
-pids+=($!)
 "$program" &
 pids+=($!)
 "$python" "$here/accessibility_tree.py" "$(basename "$program")"

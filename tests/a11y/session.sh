@@ -1,0 +1,29 @@
+# Sourced by the accessibility checks, with "screen" set (WIDTHxHEIGHTxDEPTH):
+# skips (exit 77) when a tool is missing, runs the calling script again
+# inside its own D-Bus session on a virtual X screen, then leaves it in a
+# scratch folder with the accessibility bus started and accessibility on.
+# Sets python, work and pids (killed at exit).
+python=/usr/bin/python3 # Debian's, which has pyatspi
+launcher=/usr/libexec/at-spi-bus-launcher
+for tool in xvfb-run dbus-run-session "$python" "$launcher"; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIPPED: $tool is not installed; the accessibility test needs it" >&2
+        exit 77
+    fi
+done
+if ! "$python" -c 'import pyatspi' 2>/dev/null; then
+    echo "SKIPPED: python3-pyatspi is not installed" >&2
+    exit 77
+fi
+if [ -z "${A11Y_INSIDE_SESSION:-}" ]; then
+    A11Y_INSIDE_SESSION=1 exec dbus-run-session -- xvfb-run -a -s "-screen 0 $screen" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
+cd "$work"
+export LC_ALL=C.UTF-8 LANG=C.UTF-8 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+
+"$launcher" --launch-immediately &
+pids+=($!)
