@@ -117,17 +117,24 @@ int BandAnalysis::findInterval(AnalysisSink &log) const
     return 0;
 }
 
-void BandAnalysis::predict(const AnalysisInput &input, const AnalysisLabels &labels, AnalysisSink &log)
+PredictionFigures BandAnalysis::figures() const
 {
     const Extended buy = buypoint_;
     const Extended sell = sellpoint_;
-    const double amplitude = rounddec(kDecimals, toDouble(mul(div(sub(sell, buy), buy), kPercent)));
+    PredictionFigures figures;
+    figures.amplitude = rounddec(kDecimals, toDouble(mul(div(sub(sell, buy), buy), kPercent)));
+    figures.pricediff = rounddec(kDecimals, toDouble(sub(sell, buy)));
+    return figures;
+}
+
+void BandAnalysis::predict(const AnalysisInput &input, const AnalysisLabels &labels, AnalysisSink &log)
+{
+    const PredictionFigures figures = this->figures();
     const QDate lineDate = input.lineDate.isValid() ? input.lineDate : QDate::currentDate();
     QStringList fields;
     fields << QStringLiteral("预测") << dateText(lineDate) << QStringLiteral("模式:") + integerText(mode)
            << input.stockCode << QStringLiteral("买点") << labels.buyPoint << QStringLiteral("卖点")
-           << labels.sellPoint << QStringLiteral("震幅") << numberText(amplitude) << QStringLiteral("差价");
-    const double pricediff = rounddec(kDecimals, toDouble(sub(sell, buy)));
-    fields << numberText(pricediff);
+           << labels.sellPoint << QStringLiteral("震幅") << numberText(figures.amplitude)
+           << QStringLiteral("差价") << numberText(figures.pricediff);
     log.mylog2(fields.join(kFieldSeparator));
 }

@@ -36,6 +36,13 @@ struct AnalysisLabels
     QString sellPoint;
 };
 
+// The prediction line's two computed figures.
+struct PredictionFigures
+{
+    double amplitude = 0; // 震幅, per cent of the buy point
+    double pricediff = 0; // 差价
+};
+
 class BandAnalysis
 {
 public:
@@ -45,6 +52,9 @@ public:
     Verdict decide(const AnalysisInput &input, AnalysisSink &log, AnalysisLabels &labels);
     // Unguarded part: amplitude and prediction line. May throw FpError.
     void predict(const AnalysisInput &input, const AnalysisLabels &labels, AnalysisSink &log);
+    // The prediction line's figures alone, for a run that writes no line:
+    // the same faults as predict. Needs Verdict::Predicted.
+    PredictionFigures figures() const;
 
     Extended ma5 = 0;
     Extended ma60 = 0;

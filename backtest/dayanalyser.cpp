@@ -8,5 +8,5 @@ std::optional<DaySignal> DayAnalyser::add(const Bar &bar)
     window_.add(bar);
     if (!window_.ready())
         return std::nullopt;
-    return analyseDay(window_, row, today_);
+    return analyseDay(window_, row);
 }

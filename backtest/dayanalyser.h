@@ -9,7 +9,6 @@
 #include "bars/bar.h"
 #include "bars/fieldwindow.h"
 
-#include <QDate>
 #include <optional>
 
 class DayAnalyser
@@ -22,7 +21,4 @@ public:
 private:
     FieldWindow window_;
     int rows_ = 0;
-    // Every day's prediction line is written today: asked for once, as the
-    // system's answer costs more than a day's analysis.
-    const QDate today_ = QDate::currentDate();
 };

@@ -1,30 +1,39 @@
 #include "dayanalysis.h"
 
-#include "bars/fileanalysis.h"
+#include "analysis/bandanalysis.h"
 
 namespace {
 
-constexpr int kTracingOff = 0;
+// Tracing off and no prediction line wanted.
+class SilentSink : public AnalysisSink
+{
+public:
+    bool tracing() const override { return false; }
+    void mylog(const QString &) override {}
+    void mylog2(const QString &) override {}
+};
 
 } // namespace
 
-DaySignal analyseDay(const FieldWindow &window, int row, const QDate &today)
+DaySignal analyseDay(const FieldWindow &window, int row)
 {
-    TenFields fields;
+    AnalysisInput input;
     try {
-        fields = window.fields();
+        input = window.analysisInput();
     } catch (const FpError &error) {
         return errorSignal(row, error.message());
     }
-    // The stock code only fills a text field of the prediction line.
-    const FileAnalysis analysis = analyseFields(fields, QString(), kTracingOff, today);
-    switch (analysis.outcome) {
-    case FileAnalysis::Outcome::NotWorth:
-        break;
-    case FileAnalysis::Outcome::Fault:
-        return errorSignal(row, analysis.faultText);
-    case FileAnalysis::Outcome::Predicted:
-        return pointsSignal(row, analysis.mode, analysis.labels.buyPoint, analysis.labels.sellPoint);
+    // A fresh environment, as the click starts from.
+    fpenv::reset();
+    BandAnalysis analysis;
+    SilentSink silent;
+    AnalysisLabels labels;
+    if (analysis.decide(input, silent, labels) == Verdict::NotWorth)
+        return notWorthSignal(row);
+    try {
+        analysis.figures();
+    } catch (const FpError &error) {
+        return errorSignal(row, error.message());
     }
-    return notWorthSignal(row);
+    return pointsSignal(row, analysis.mode, labels.buyPoint, labels.sellPoint);
 }

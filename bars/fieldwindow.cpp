@@ -40,20 +40,38 @@ void FieldWindow::add(const Bar &bar)
 
 // The sum of the last closes, oldest first, divided by their count, then
 // rounded to the decimals the file writes its closes with.
-QString FieldWindow::average(int count) const
+double FieldWindow::roundedAverage(int count) const
 {
     const Extended sum = fpenv::sum(count, [&](int k) { return close(count - 1 - k); });
     const double mean = fpenv::toDouble(fpenv::div(sum, count));
-    return numberText(rounddec(decimals_, mean));
+    return rounddec(decimals_, mean);
+}
+
+QString FieldWindow::average(int count) const
+{
+    return numberText(roundedAverage(count));
+}
+
+// A close is shown as the file writes it, with the decimal separator the
+// window reads numbers with.
+QString FieldWindow::shownClose(int i) const
+{
+    return QString(closeTexts_[i]).replace(kFilePoint, localesettings::current().decimalSeparator);
 }
 
 TenFields FieldWindow::fields() const
 {
-    // A close is shown as the file writes it, with the decimal separator
-    // the window reads numbers with.
-    const QChar separator = localesettings::current().decimalSeparator;
-    const auto shown = [&](const QString &text) { return QString(text).replace(kFilePoint, separator); };
-    return {average(kShortAverage),   average(kMiddleAverage),   average(kLongAverage),
-            shown(closeTexts_[0]),    shown(closeTexts_[1]),     shown(closeTexts_[2]),
-            volumeTexts_[0],          volumeTexts_[1],           volumeTexts_[2]};
+    return {average(kShortAverage), average(kMiddleAverage), average(kLongAverage),
+            shownClose(0),          shownClose(1),           shownClose(2),
+            volumeTexts_[0],        volumeTexts_[1],         volumeTexts_[2]};
+}
+
+AnalysisInput FieldWindow::analysisInput() const
+{
+    AnalysisInput input;
+    input.ma5Text = average(kShortAverage);
+    roundedAverage(kMiddleAverage);
+    input.ma60Text = average(kLongAverage);
+    input.closeText = shownClose(0);
+    return input;
 }

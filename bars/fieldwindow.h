@@ -6,6 +6,8 @@
 
 #include "bar.h"
 
+#include "analysis/bandanalysis.h"
+
 #include <QString>
 #include <array>
 
@@ -33,11 +35,17 @@ public:
     // The fields for the rows added so far; needs ready(). An average whose
     // arithmetic faults fails with FpError.
     TenFields fields() const;
+    // Only the three fields the analysis reads, faulting as fields() does:
+    // the 20-day average is worked out for its faults alone.
+    AnalysisInput analysisInput() const;
 
 private:
     static constexpr int kTexts = 3;
 
+    // The average of the last count closes as the field holds it; may fault.
+    double roundedAverage(int count) const;
     QString average(int count) const;
+    QString shownClose(int i) const;
     // i = 0 is the newest row. Inline: the averages add 85 of them a day.
     Extended close(int i) const { return closes_[(rows_ - 1 - i) % kRowsNeeded]; }
 

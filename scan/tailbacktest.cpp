@@ -33,12 +33,11 @@ TailState continueBacktest(QByteArrayView records, const QString &fileName, int 
     rows.reserve(std::size_t(count - first));
     days.reserve(std::size_t(count - first));
     FieldWindow window;
-    const QDate today = QDate::currentDate();
     dayfile::RecordReader reader(fileName, [&](const Bar &bar) {
         rows.push_back({bar.date, bar.openValue, bar.highValue, bar.lowValue, bar.closeValue});
         window.add(bar);
         if (window.ready() && bar.line - 1 >= from.settled)
-            days.push_back(analyseDay(window, int(rows.size() - 1), today));
+            days.push_back(analyseDay(window, int(rows.size() - 1)));
     });
     reader.addRecords(records.sliced(first * dayfile::kRecordSize, (count - first) * dayfile::kRecordSize), first + 1);
     const std::vector<bool> spoilt = exRightsDays(fileName, rows, horizon);
