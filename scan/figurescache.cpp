@@ -1,5 +1,6 @@
 #include "figurescache.h"
 
+#include "filechecksum.h"
 #include "scanrow.h"
 
 #include "bars/barreader.h"
@@ -24,11 +25,10 @@ namespace {
 
 // Raised whenever what an entry holds or how it is worked out changes; the
 // database's version is this and the program's version together.
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 constexpr int kDatabaseVersion = (kSchemaVersion << 24) | PROJECT1_PROGRAM_VERSION;
 // A second scan holding the database is waited for this long, then passed by.
 constexpr int kBusyTimeoutMs = 2000;
-constexpr size_t kChecksumSeed = 0x5CA11ED;
 
 const QString kCreate = QStringLiteral(
     "CREATE TABLE IF NOT EXISTS figures (path TEXT NOT NULL, horizon INTEGER NOT NULL, size INTEGER NOT NULL, "
@@ -66,10 +66,6 @@ bool isDamage(const QSqlError &error)
     return code == 11 || code == 26;
 }
 
-qint64 checksumOf(QByteArrayView bytes)
-{
-    return qint64(qHashBits(bytes.data(), size_t(bytes.size()), kChecksumSeed));
-}
 
 // A regular file's size, modification time and bytes, read through one
 // descriptor; false when the reader would refuse it, which then says why.
@@ -211,7 +207,7 @@ BacktestFigures FiguresCache::figures(const QString &fileName)
     entry.path = QFileInfo(fileName).absoluteFilePath();
     if (dayfile::isDayFile(fileName))
         return dayFileFigures(fileName, std::move(entry), bytes);
-    entry.checksum = checksumOf(bytes);
+    entry.checksum = fileChecksum(bytes);
     const auto old = loaded_.constFind(entry.path);
     if (old != loaded_.constEnd() && old->size == entry.size && old->modified == entry.modified
         && old->checksum == entry.checksum)
@@ -225,7 +221,7 @@ BacktestFigures FiguresCache::figures(const QString &fileName)
 BacktestFigures FiguresCache::dayFileFigures(const QString &fileName, Entry entry, const QByteArray &bytes)
 {
     const QByteArrayView records(bytes.constData(), dayfile::wholeRecords(bytes.size()) * dayfile::kRecordSize);
-    entry.checksum = checksumOf(records);
+    entry.checksum = fileChecksum(records);
     const auto old = loaded_.constFind(entry.path);
     if (old != loaded_.constEnd() && old->size == entry.size && old->modified == entry.modified
         && old->checksum == entry.checksum)
@@ -233,7 +229,7 @@ BacktestFigures FiguresCache::dayFileFigures(const QString &fileName, Entry entr
     TailState from;
     if (old != loaded_.constEnd() && old->state.records > 0
         && old->state.records * dayfile::kRecordSize <= records.size()
-        && checksumOf(records.first(old->state.records * dayfile::kRecordSize)) == old->checksum)
+        && fileChecksum(records.first(old->state.records * dayfile::kRecordSize)) == old->checksum)
         from = old->state;
     if (records.size() != bytes.size())
         readnotes::post(dayfile::partialTailNote(fileName, bytes.size()));

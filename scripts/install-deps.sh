@@ -10,8 +10,8 @@ packages=(
     cmake g++ make pkg-config ccache
     qt6-base-dev qt6-base-dev-tools libgl-dev
     qt6-charts-dev libqt6opengl6-dev
-    # The scan's cache: Qt SQL's SQLite driver.
-    libqt6sql6-sqlite
+    # The scan's cache: Qt SQL's SQLite driver, and xxHash for its checksums.
+    libqt6sql6-sqlite libxxhash-dev
     # lupdate and lrelease, their CMake package, and Qt's own Chinese texts.
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev

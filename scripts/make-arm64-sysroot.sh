@@ -13,7 +13,7 @@ dir=$(realpath -m "$1")
 sysroot=$dir/sysroot
 state=$dir/apt
 packages=(libc6-dev libstdc++-12-dev qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgtest-dev libgmock-dev
-          libqt6sql6-sqlite)
+          libqt6sql6-sqlite libxxhash-dev)
 made_from="$sysroot/.packages"
 
 if [ "$(cat "$made_from" 2>/dev/null)" = "${packages[*]}" ]; then

@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 namespace {
 
@@ -102,6 +104,27 @@ TEST_F(ScanCommand, CacheLivesUnderTheCacheHomeAndNeverChangesTheAnswer)
     EXPECT_EQ(first.out, expected.out);
     EXPECT_EQ(QString::fromUtf8(second.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts), expected.out);
     EXPECT_EQ(second.exitCode(), 0);
+}
+
+// Figures marked in the database between two runs show that the second
+// program took them from the first one's cache instead of working them out.
+TEST_F(ScanCommand, TheNextRunTakesTheFiguresTheLastOneKept)
+{
+    const QStringList cached = {QStringLiteral("scan"), QStringLiteral("tdx"), QStringLiteral("ttrc.csv")};
+    const ProgramRun first = runProgram(cached);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("mark"));
+        db.setDatabaseName(workDir.filePath(QStringLiteral("cache/org.vorelan.Project1/scan.sqlite")));
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral("UPDATE figures SET closed = closed + 1000")));
+        EXPECT_EQ(query.numRowsAffected(), 3);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("mark"));
+    const ProgramRun next = runProgram(cached);
+    ASSERT_EQ(next.out.size(), first.out.size());
+    for (qsizetype i = 1; i < first.out.size(); ++i)
+        EXPECT_NE(next.out[i], first.out[i]) << "row " << i << " was worked out again";
 }
 
 } // namespace
