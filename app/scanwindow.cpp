@@ -28,6 +28,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -35,6 +36,9 @@ namespace {
 constexpr int kFlushMilliseconds = 100;
 // A file being written fires several changes; it is scanned once they end.
 constexpr int kSettleMilliseconds = 500;
+// Watching a file costs about 16 microseconds: a whole market's files are
+// watched a batch at a time, so that the window answers in between.
+constexpr int kWatchBatch = 250;
 const QString kLastFolderKey = QStringLiteral("scan/lastFolder");
 
 QString askFolder(QWidget &parent, const QString &start)
@@ -76,9 +80,13 @@ ScanWindow::ScanWindow(QWidget *parent)
     buildControls();
     flushTimer_.setInterval(kFlushMilliseconds);
     connect(&flushTimer_, &QTimer::timeout, this, &ScanWindow::flushResults);
+    topTimer_.setSingleShot(true);
+    topTimer_.setInterval(0);
+    connect(&topTimer_, &QTimer::timeout, this, &ScanWindow::showTopCandidate);
     connect(&watcher_, &QFutureWatcher<ScanRow>::resultsReadyAt, this, &ScanWindow::takeResults);
     connect(&watcher_, &QFutureWatcher<ScanRow>::progressValueChanged, progress_, &QProgressBar::setValue);
     connect(&watcher_, &QFutureWatcher<ScanRow>::finished, this, &ScanWindow::finishScan);
+    connect(&watchTimer_, &QTimer::timeout, this, &ScanWindow::watchBatch);
     changedTimer_.setSingleShot(true);
     changedTimer_.setInterval(kSettleMilliseconds);
     connect(&changedTimer_, &QTimer::timeout, this, &ScanWindow::rescanChanged);
@@ -94,6 +102,7 @@ ScanWindow::~ScanWindow()
 {
     cancel();
     watcher_.waitForFinished();
+    saving_.waitForFinished();
 }
 
 void ScanWindow::buildControls()
@@ -208,11 +217,12 @@ void ScanWindow::scanFolder(const QString &folder)
     changed_.clear();
     if (!files_.files().isEmpty())
         files_.removePaths(files_.files());
+    unwatched_.clear();
     model_->clear();
     table_->sortByColumn(-1, Qt::AscendingOrder);
     const QStringList files = priceFilesOf({folder});
-    if (!files.isEmpty())
-        files_.addPaths(files);
+    unwatched_ = files;
+    watchTimer_.start();
     startScan(files);
 }
 
@@ -230,8 +240,7 @@ void ScanWindow::chooseFolder()
 
 void ScanWindow::startScan(const QStringList &files)
 {
-    // The cache's database belongs to this thread; its figures() serves
-    // the workers.
+    // Loaded here; its figures() serves the workers.
     cache_ = std::make_unique<FiguresCache>(FiguresCache::defaultPath(), kDefaultHorizon);
     FiguresCache *cache = cache_.get();
     const FiguresSource figures = [cache](const QString &fileName, int) { return cache->figures(fileName); };
@@ -239,6 +248,7 @@ void ScanWindow::startScan(const QStringList &files)
     progress_->setValue(0);
     progress_->setVisible(!files.isEmpty());
     cancel_->setVisible(!files.isEmpty());
+    topTimer_.stop(); // a scan cut short has no end to show
     watcher_.setFuture(QtConcurrent::mapped(&pool_, files, std::function<ScanRow(const QString &)>(
                                                        [figures](const QString &fileName) {
                                                            return scanFile(fileName, kDefaultHorizon, figures);
@@ -271,25 +281,49 @@ void ScanWindow::finishScan()
 {
     flushTimer_.stop();
     flushResults();
-    scanning_ = false;
-    if (cache_)
-        cache_->save();
-    cache_.reset();
+    saveCache();
     progress_->hide();
     cancel_->hide();
     updateCount();
-    // The top candidate's chart shows at once.
+    // The top candidate's chart shows at once, but as an event of its own:
+    // the GUI thread is never held up for the rows and the chart together.
+    topTimer_.start();
+}
+
+// Writing thousands of entries takes longer than a frame, so the cache is
+// saved on the scan's threads, which have finished with it.
+void ScanWindow::saveCache()
+{
+    if (!cache_)
+        return;
+    std::shared_ptr<FiguresCache> cache(std::move(cache_));
+    saving_ = QtConcurrent::run(&pool_, [cache] { cache->save(); });
+}
+
+void ScanWindow::showTopCandidate()
+{
     if (!table_->currentIndex().isValid() && proxy_->rowCount() > 0)
         table_->selectRow(0);
+    scanning_ = false;
     emit scanFinished();
     if (!changed_.isEmpty())
         changedTimer_.start();
 }
 
+void ScanWindow::watchBatch()
+{
+    const qsizetype count = std::min<qsizetype>(kWatchBatch, unwatched_.size());
+    if (count > 0)
+        files_.addPaths(unwatched_.first(count));
+    unwatched_.remove(0, count);
+    if (unwatched_.isEmpty())
+        watchTimer_.stop();
+}
+
 void ScanWindow::rescanChanged()
 {
     if (isScanning())
-        return; // finishScan comes back for them
+        return; // showTopCandidate comes back for them
     QStringList files;
     for (const QString &fileName : std::as_const(changed_)) {
         files << fileName;

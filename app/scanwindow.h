@@ -53,7 +53,7 @@ public:
     // Asks for another folder (Ctrl+O).
     void chooseFolder();
     void cancel();
-    // Until every row of the scan is in the table.
+    // Until every row of the scan is in the table and the top row chosen.
     bool isScanning() const { return scanning_; }
     // Writes the table as shown, with the columns of scan --csv.
     bool exportCsv(const QString &fileName);
@@ -81,6 +81,9 @@ private:
     void takeResults(int begin, int end);
     void flushResults();
     void finishScan();
+    void saveCache();
+    void showTopCandidate();
+    void watchBatch();
     void rescanChanged();
     void updateCount();
     QString currentFile() const;
@@ -105,10 +108,14 @@ private:
     // hold up every repaint until it ends.
     QThreadPool pool_;
     QFutureWatcher<ScanRow> watcher_;
+    QFuture<void> saving_;
     bool scanning_ = false;
     std::vector<ScanRow> pending_;
     QTimer flushTimer_;
+    QTimer topTimer_;
     QFileSystemWatcher files_;
+    QStringList unwatched_; // of the files scanned, those not yet watched
+    QTimer watchTimer_;
     QStringList changed_;
     QTimer changedTimer_;
 };

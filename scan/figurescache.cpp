@@ -115,14 +115,26 @@ QString FiguresCache::defaultPath()
 
 FiguresCache::FiguresCache(const QString &databasePath, int horizon) : databasePath_(databasePath), horizon_(horizon)
 {
-    static QAtomicInteger<quint64> connections;
-    connection_ = QStringLiteral("figurescache-%1").arg(++connections);
     usable_ = open() && load();
     if (!usable_ && damaged_)
         usable_ = rebuild() && load();
+    disconnect();
 }
 
-FiguresCache::~FiguresCache()
+// Each use of the database has a connection of its own, made in the thread
+// that uses it: the figures can be loaded in one thread and saved from
+// another, as Qt's connections belong to the thread that made them.
+bool FiguresCache::connect()
+{
+    static QAtomicInteger<quint64> connections;
+    connection_ = QStringLiteral("figurescache-%1").arg(++connections);
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    database.setDatabaseName(databasePath_);
+    database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    return database.open();
+}
+
+void FiguresCache::disconnect()
 {
     {
         QSqlDatabase database = QSqlDatabase::database(connection_, false);
@@ -135,10 +147,7 @@ bool FiguresCache::open()
 {
     if (!QDir().mkpath(QFileInfo(databasePath_).absolutePath()))
         return false;
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
-    database.setDatabaseName(databasePath_);
-    database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
-    return database.open() && prepareTable();
+    return connect() && prepareTable();
 }
 
 // A damaged file makes way for a new database.
@@ -243,6 +252,14 @@ void FiguresCache::save()
 {
     if (!usable_ || fresh_.empty())
         return;
+    if (connect())
+        write();
+    disconnect();
+    fresh_.clear();
+}
+
+void FiguresCache::write()
+{
     QSqlDatabase database = QSqlDatabase::database(connection_, false);
     if (!database.transaction())
         return;
@@ -260,5 +277,4 @@ void FiguresCache::save()
     query.finish();
     if (!ok || !database.commit())
         database.rollback();
-    fresh_.clear();
 }

@@ -8,8 +8,9 @@
 // else: the whole file again. The cache is only a speed-up: a database that
 // is missing, damaged, from another version, read-only or held by another
 // scan is rebuilt or passed by, and the answer is always that of
-// backtestFigures. The database is used from the constructing thread only;
-// figures() may be called from any thread.
+// backtestFigures. Loading (at construction) and save() may run in
+// different threads; figures() may be called from any thread, but not
+// while save() runs.
 #pragma once
 
 #include "tailbacktest.h"
@@ -28,7 +29,6 @@ public:
     static QString defaultPath();
 
     FiguresCache(const QString &databasePath, int horizon);
-    ~FiguresCache();
     FiguresCache(const FiguresCache &) = delete;
     FiguresCache &operator=(const FiguresCache &) = delete;
 
@@ -47,14 +47,17 @@ public:
     };
 
 private:
+    bool connect();
+    void disconnect();
     bool open();
     bool rebuild();
     bool prepareTable();
     bool load();
     bool failed(const QSqlQuery &query);
+    void write();
     BacktestFigures dayFileFigures(const QString &fileName, Entry entry, const QByteArray &bytes);
 
-    QString connection_;
+    QString connection_; // of the database's use in progress
     QString databasePath_;
     int horizon_;
     bool usable_ = false;

@@ -8,6 +8,7 @@
 #include "app/scantablemodel.h"
 #include "app/scanwindow.h"
 #include "bars/dayfiles.h"
+#include "scan/figurescache.h"
 #include "programrun.h"
 #include "recordingboxes.h"
 #include "temporaryworkdir.h"
@@ -29,6 +30,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
@@ -168,6 +171,36 @@ TEST_F(ScanWindowTest, AFileRewrittenWhileOpenIsScannedAgainInItsRow)
     EXPECT_EQ(window.model()->rowCount(), 4);
     EXPECT_EQ(window.selectedFiles(), QStringList{folder.filePath(QStringLiteral("sz000001.day"))});
     EXPECT_EQ(codesShown(window), (QStringList{"000001", "510300", "short", "ttrc"}));
+}
+
+// More files than the window watches at one go: the last of them, in name
+// order, is still watched, and the figures the window worked out are in the
+// cache once it is closed, though it saves them on its scan threads.
+TEST_F(ScanWindowTest, EveryFileOfALargeFolderIsWatchedAndItsFiguresKept)
+{
+    constexpr int kExtraFiles = 300;
+    for (int i = 0; i < kExtraFiles; ++i)
+        write(QStringLiteral("sh%1.day").arg(600000 + i), dayfiles::dayFile(70, 1000 + quint32(i)));
+    {
+        ScanWindow window;
+        scanned(window, folder.path());
+        ASSERT_EQ(window.model()->rowCount(), kExtraFiles + 4);
+        QSignalSpy finished(&window, &ScanWindow::scanFinished);
+        write(QStringLiteral("sz000001.day"), dayfiles::dayFile(200, 900));
+        ASSERT_TRUE(finished.wait(10000));
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("saved"));
+    db.setDatabaseName(FiguresCache::defaultPath());
+    ASSERT_TRUE(db.open());
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT count(*) FROM figures WHERE substr(path, 1, ?) = ?"));
+    query.addBindValue(folder.path().size() + 1);
+    query.addBindValue(folder.path() + u'/');
+    ASSERT_TRUE(query.exec() && query.next());
+    EXPECT_EQ(query.value(0).toInt(), kExtraFiles + 3); // short.day has no figures
+    query.finish();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("saved"));
 }
 
 // The bar's body runs from nothing to the volume, turned as its day went.

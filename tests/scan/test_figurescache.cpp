@@ -249,6 +249,27 @@ TEST_F(CacheFixture, AppendCarriesTheSettledFiguresForwardAndAnyOtherChangeStart
         << "rewritten";
 }
 
+// The window loads the cache on its own thread and saves it on a worker.
+TEST_F(CacheFixture, FiguresSavedFromAnotherThreadAreTakenNextTime)
+{
+    const QString file = path("vipdoc/sh/lday/sh600006.day");
+    {
+        FiguresCache cache(database, kHorizon);
+        cache.figures(file);
+        std::thread([&] { cache.save(); }).join();
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("mark"));
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral("UPDATE figures SET closed = closed + 1000")));
+        EXPECT_EQ(query.numRowsAffected(), 1);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("mark"));
+    EXPECT_EQ(FiguresCache(database, kHorizon).figures(file).closed, backtestFigures(file, kHorizon).closed + 1000);
+}
+
 TEST_F(CacheFixture, EveryFilesFiguresAreThoseOfItsBacktest)
 {
     cachedScan();
