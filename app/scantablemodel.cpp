@@ -73,7 +73,7 @@ QVariant ScanTableModel::data(const QModelIndex &index, int role) const
     case Qt::ForegroundRole:
         return column == kVerdictColumn ? QVariant(QBrush(verdictColour(scanRow, colours_))) : QVariant();
     case Qt::ToolTipRole:
-        return scanRow.fileName;
+        return column == kVerdictColumn ? cell + u'\n' + scanRow.fileName : scanRow.fileName;
     default:
         return {};
     }

@@ -39,6 +39,8 @@ constexpr int kSettleMilliseconds = 500;
 // Watching a file costs about 16 microseconds: a whole market's files are
 // watched a batch at a time, so that the window answers in between.
 constexpr int kWatchBatch = 250;
+// About a long verdict's width: a fault's name, a short error.
+constexpr int kWidestColumnChars = 40;
 const QString kLastFolderKey = QStringLiteral("scan/lastFolder");
 
 QString askFolder(QWidget &parent, const QString &start)
@@ -134,6 +136,9 @@ void ScanWindow::buildControls()
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // A file's long error text is cut short in its cell, not spread over
+    // the table; the cell's tooltip and accessible text keep all of it.
+    table_->horizontalHeader()->setMaximumSectionSize(fontMetrics().averageCharWidth() * kWidestColumnChars);
     describe(table_, tr("Scan table"),
              tr("One row per price file: verdict, buy and sell point and backtest figures. Enter fills the ten "
                 "fields, Ctrl+B opens the backtest"));

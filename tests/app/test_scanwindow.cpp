@@ -203,6 +203,24 @@ TEST_F(ScanWindowTest, EveryFileOfALargeFolderIsWatchedAndItsFiguresKept)
     QSqlDatabase::removeDatabase(QStringLiteral("saved"));
 }
 
+TEST_F(ScanWindowTest, ALongErrorIsCutShortInItsCellButWholeInItsTooltip)
+{
+    const QString longName = QString(120, u'x') + QStringLiteral(".csv");
+    write(longName, "not a price file\n");
+    ScanWindow window;
+    window.show();
+    scanned(window, folder.path());
+    QModelIndex cell;
+    for (int row = 0; row < window.proxy()->rowCount(); ++row)
+        if (window.proxy()->index(row, ScanTableModel::kVerdictColumn).data().toString().contains(longName))
+            cell = window.proxy()->index(row, ScanTableModel::kVerdictColumn);
+    ASSERT_TRUE(cell.isValid());
+    const QString error = cell.data().toString();
+    EXPECT_LT(window.table()->columnWidth(ScanTableModel::kVerdictColumn), window.fontMetrics().horizontalAdvance(error));
+    EXPECT_TRUE(cell.data(Qt::ToolTipRole).toString().startsWith(error));
+    EXPECT_EQ(cell.data(Qt::AccessibleTextRole).toString(), error);
+}
+
 // The bar's body runs from nothing to the volume, turned as its day went.
 bool rising(const QCandlestickSet &set)
 {
