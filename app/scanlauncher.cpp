@@ -123,6 +123,12 @@ bool ScanLauncher::eventFilter(QObject *watched, QEvent *event)
         open(folder);
         return true;
     }
+    case QEvent::Close:
+        // The program ends with its main window: its scan window goes too,
+        // as its rows lead into the main window.
+        if (watched == &form_ && window_)
+            window_->close();
+        break;
     default:
         break;
     }

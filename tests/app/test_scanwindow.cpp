@@ -365,6 +365,16 @@ TEST_F(ScanIntoMainWindow, EnterOnARowFillsTheTenFieldsAsOpeningTheFileDoes)
     EXPECT_EQ(loader.lastFile(), folder.filePath(QStringLiteral("ttrc.csv")));
 }
 
+TEST_F(ScanIntoMainWindow, ClosingTheMainWindowClosesTheScanWindow)
+{
+    form.show();
+    ScanWindow &window = openScan();
+    window.show();
+    ASSERT_TRUE(window.isVisible());
+    form.close();
+    EXPECT_FALSE(window.isVisible());
+}
+
 TEST_F(ScanIntoMainWindow, AFolderDroppedOnTheMainWindowOpensTheScanAndAFileStillFillsTheFields)
 {
     const auto drop = [](QWidget *target, const QString &path) {
