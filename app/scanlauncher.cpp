@@ -46,6 +46,14 @@ ScanLauncher::ScanLauncher(TForm1 &form, PriceFileLoader &loader, BacktestLaunch
     connect(shortcut, &QShortcut::activated, this, &ScanLauncher::ask);
 }
 
+// The window's scan and cache save run on its threads: they end, and the
+// window with them, before the program does. A window closed earlier is
+// already gone.
+ScanLauncher::~ScanLauncher()
+{
+    delete window_;
+}
+
 ScanWindow *ScanLauncher::window() const
 {
     return window_;
@@ -58,7 +66,6 @@ ScanWindow *ScanLauncher::windowForScans()
     // A window of its own, not the main window's child: either can be in
     // front.
     window_ = new ScanWindow;
-    connect(&form_, &QObject::destroyed, window_, &QObject::deleteLater);
     connect(window_, &ScanWindow::fileChosen, this, &ScanLauncher::fillFields);
     connect(window_, &ScanWindow::addToLogRequested, this, &ScanLauncher::addToLog);
     connect(window_, &ScanWindow::backtestRequested, &backtests_, &BacktestLauncher::openFile);

@@ -21,6 +21,9 @@ class ScanLauncher : public QObject
 
 public:
     ScanLauncher(TForm1 &form, PriceFileLoader &loader, BacktestLauncher &backtests);
+    ~ScanLauncher() override;
+    ScanLauncher(const ScanLauncher &) = delete;
+    ScanLauncher &operator=(const ScanLauncher &) = delete;
 
     // The scan window, opened on the folder; one window serves every scan.
     ScanWindow *open(const QString &folder);

@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -373,6 +374,23 @@ TEST_F(ScanIntoMainWindow, ClosingTheMainWindowClosesTheScanWindow)
     ASSERT_TRUE(window.isVisible());
     form.close();
     EXPECT_FALSE(window.isVisible());
+}
+
+// At the program's end no event loop runs to delete a closed window later:
+// the window and its scan threads end with the launcher.
+TEST_F(ScanWindowTest, TheScanWindowEndsWithItsLauncherEvenWhileScanning)
+{
+    QPointer<ScanWindow> window;
+    {
+        TForm1 main;
+        PriceFileLoader mainLoader(main);
+        BacktestLauncher mainBacktests(main, mainLoader);
+        ScanLauncher launcher(main, mainLoader, mainBacktests);
+        window = launcher.open(folder.path());
+        ASSERT_TRUE(window->isScanning());
+        main.close();
+    }
+    EXPECT_TRUE(window.isNull());
 }
 
 TEST_F(ScanIntoMainWindow, AFolderDroppedOnTheMainWindowOpensTheScanAndAFileStillFillsTheFields)
