@@ -1,46 +1,31 @@
 // The scan command as a user runs it: the real program, no display.
 #include "bars/dayfiles.h"
 #include "programrun.h"
+#include "scopedcachehome.h"
+#include "scan/cachedatabase.h"
 #include "temporaryworkdir.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 namespace {
 
 class ScanCommand : public ::testing::Test
 {
 protected:
-    ScanCommand() : previousCacheHome_(qgetenv("XDG_CACHE_HOME"))
+    ScanCommand()
     {
-        // The program's cache goes to the test's folder, not the user's.
-        qputenv("XDG_CACHE_HOME", workDir.filePath(QStringLiteral("cache")).toLocal8Bit());
-        QByteArray halved = dayfiles::dayFile(180, 1000);
-        for (int i = 180; i < 200; ++i)
-            halved += dayfiles::flatRecord(i, 500);
-        write(QStringLiteral("tdx/vipdoc/sz/lday/sz000001.day"), halved);
+        write(QStringLiteral("tdx/vipdoc/sz/lday/sz000001.day"), dayfiles::halvedDayFile());
         write(QStringLiteral("tdx/vipdoc/sh/lday/sh510300.day"), dayfiles::dayFile(100, 4824));
         EXPECT_TRUE(QFile::copy(QStringLiteral(BARS_TEST_DATA "/ttrc-1985.csv"), workDir.filePath(QStringLiteral("ttrc.csv"))));
     }
 
-    ~ScanCommand() override
-    {
-        if (previousCacheHome_.isNull())
-            qunsetenv("XDG_CACHE_HOME");
-        else
-            qputenv("XDG_CACHE_HOME", previousCacheHome_);
-    }
-    ScanCommand(const ScanCommand &) = delete;
-    ScanCommand &operator=(const ScanCommand &) = delete;
-
     void write(const QString &name, const QByteArray &bytes) { workDir.write(name, bytes); }
 
     TemporaryWorkDir workDir;
-    QByteArray previousCacheHome_;
+    ScopedCacheHome cacheHome{workDir.filePath(QStringLiteral("cache"))};
 };
 
 TEST_F(ScanCommand, PrintsTheTablePredictionsFirstAndWritesTheCsv)
@@ -112,15 +97,7 @@ TEST_F(ScanCommand, TheNextRunTakesTheFiguresTheLastOneKept)
 {
     const QStringList cached = {QStringLiteral("scan"), QStringLiteral("tdx"), QStringLiteral("ttrc.csv")};
     const ProgramRun first = runProgram(cached);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("mark"));
-        db.setDatabaseName(workDir.filePath(QStringLiteral("cache/org.vorelan.Project1/scan.sqlite")));
-        ASSERT_TRUE(db.open());
-        QSqlQuery query(db);
-        ASSERT_TRUE(query.exec(QStringLiteral("UPDATE figures SET closed = closed + 1000")));
-        EXPECT_EQ(query.numRowsAffected(), 3);
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("mark"));
+    ASSERT_EQ(cachedatabase::markClosed(workDir.filePath(QStringLiteral("cache/org.vorelan.Project1/scan.sqlite")), 1000), 3);
     const ProgramRun next = runProgram(cached);
     ASSERT_EQ(next.out.size(), first.out.size());
     for (qsizetype i = 1; i < first.out.size(); ++i)

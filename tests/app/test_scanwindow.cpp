@@ -8,9 +8,11 @@
 #include "app/scantablemodel.h"
 #include "app/scanwindow.h"
 #include "bars/dayfiles.h"
+#include "scan/cachedatabase.h"
 #include "scan/figurescache.h"
 #include "programrun.h"
 #include "recordingboxes.h"
+#include "scopedcachehome.h"
 #include "temporaryworkdir.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +33,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
@@ -44,28 +44,14 @@ namespace {
 class ScanWindowTest : public ::testing::Test
 {
 protected:
-    ScanWindowTest() : previousCacheHome_(qgetenv("XDG_CACHE_HOME"))
+    ScanWindowTest()
     {
         QStandardPaths::setTestModeEnabled(true);
-        qputenv("XDG_CACHE_HOME", workDir.filePath(QStringLiteral("cache")).toLocal8Bit());
-        QByteArray halved = dayfiles::dayFile(180, 1000);
-        for (int i = 180; i < 200; ++i)
-            halved += dayfiles::flatRecord(i, 500);
-        write(QStringLiteral("sz000001.day"), halved);
+        write(QStringLiteral("sz000001.day"), dayfiles::halvedDayFile());
         write(QStringLiteral("sh510300.day"), dayfiles::dayFile(100, 4824));
         write(QStringLiteral("short.day"), dayfiles::dayFile(10));
         EXPECT_TRUE(QFile::copy(QStringLiteral(BARS_TEST_DATA "/ttrc-1985.csv"), folder.filePath(QStringLiteral("ttrc.csv"))));
     }
-
-    ~ScanWindowTest() override
-    {
-        if (previousCacheHome_.isNull())
-            qunsetenv("XDG_CACHE_HOME");
-        else
-            qputenv("XDG_CACHE_HOME", previousCacheHome_);
-    }
-    ScanWindowTest(const ScanWindowTest &) = delete;
-    ScanWindowTest &operator=(const ScanWindowTest &) = delete;
 
     void write(const QString &name, const QByteArray &bytes)
     {
@@ -99,7 +85,7 @@ protected:
     }
 
     TemporaryWorkDir workDir;
-    QByteArray previousCacheHome_;
+    ScopedCacheHome cacheHome{workDir.filePath(QStringLiteral("cache"))};
     QDir folder{(QDir().mkdir(workDir.filePath(QStringLiteral("market"))), workDir.filePath(QStringLiteral("market")))};
 };
 
@@ -190,18 +176,10 @@ TEST_F(ScanWindowTest, EveryFileOfALargeFolderIsWatchedAndItsFiguresKept)
         write(QStringLiteral("sz000001.day"), dayfiles::dayFile(200, 900));
         ASSERT_TRUE(finished.wait(10000));
     }
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("saved"));
-    db.setDatabaseName(FiguresCache::defaultPath());
-    ASSERT_TRUE(db.open());
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT count(*) FROM figures WHERE substr(path, 1, ?) = ?"));
-    query.addBindValue(folder.path().size() + 1);
-    query.addBindValue(folder.path() + u'/');
-    ASSERT_TRUE(query.exec() && query.next());
-    EXPECT_EQ(query.value(0).toInt(), kExtraFiles + 3); // short.day has no figures
-    query.finish();
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("saved"));
+    const QVariant saved = cachedatabase::run(FiguresCache::defaultPath(),
+                                              QStringLiteral("SELECT count(*) FROM figures WHERE substr(path, 1, ?) = ?"),
+                                              {folder.path().size() + 1, folder.path() + u'/'});
+    EXPECT_EQ(saved.toInt(), kExtraFiles + 3); // short.day has no figures
 }
 
 TEST_F(ScanWindowTest, ALongErrorIsCutShortInItsCellButWholeInItsTooltip)

@@ -48,4 +48,14 @@ inline QByteArray dayFile(int rows = barfiles::kEnoughRows, quint32 price = 310)
     return bytes;
 }
 
+// 200 flat rows whose price halves overnight on row 180, as after a
+// 10-for-10 bonus issue: an ex-rights gap within the last 60 rows.
+inline QByteArray halvedDayFile()
+{
+    QByteArray bytes = dayFile(180, 1000);
+    for (int i = 180; i < 200; ++i)
+        bytes += flatRecord(i, 500);
+    return bytes;
+}
+
 } // namespace dayfiles

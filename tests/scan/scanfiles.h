@@ -48,10 +48,7 @@ inline void makeMarket(const QString &root)
     write(root + QStringLiteral("/vipdoc/sz/lday/sz399001.day"), realDayRecords(2000));
     write(root + QStringLiteral("/vipdoc/sh/lday/sh510300.day"), dayfiles::dayFile(200, 4824));
     write(root + QStringLiteral("/vipdoc/bj/lday/bj830799.day"), dayfiles::dayFile(59));
-    QByteArray halved = dayfiles::dayFile(180, 1000);
-    for (int i = 180; i < 200; ++i)
-        halved += dayfiles::flatRecord(i, 500);
-    write(root + QStringLiteral("/vipdoc/sz/lday/sz000001.day"), halved);
+    write(root + QStringLiteral("/vipdoc/sz/lday/sz000001.day"), dayfiles::halvedDayFile());
     QFile::copy(QStringLiteral(BARS_TEST_DATA "/ttrc-1985.csv"), root + QStringLiteral("/exports/ttrc-1985.csv"));
     write(root + QStringLiteral("/exports/600007.txt"), barfiles::exportFile(80));
 }

@@ -1,3 +1,4 @@
+#include "cachedatabase.h"
 #include "scanfiles.h"
 
 #include "bars/marketfolders.h"
@@ -8,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <thread>
 
 namespace {
@@ -173,15 +172,8 @@ TEST_F(CacheFixture, DamagedDatabaseIsRebuilt)
 TEST_F(CacheFixture, DatabaseOfAnotherVersionIsRebuilt)
 {
     cachedScan();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other-version"));
-        db.setDatabaseName(database);
-        ASSERT_TRUE(db.open());
-        QSqlQuery query(db);
-        ASSERT_TRUE(query.exec(QStringLiteral("UPDATE figures SET closed = closed + 7")));
-        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA user_version = 999")));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("other-version"));
+    ASSERT_GT(cachedatabase::markClosed(database, 7), 0);
+    ASSERT_TRUE(cachedatabase::run(database, QStringLiteral("PRAGMA user_version = 999")).isValid());
     expectSameAsWithoutCache("other version");
 }
 
@@ -218,17 +210,7 @@ TEST_F(CacheFixture, AppendCarriesTheSettledFiguresForwardAndAnyOtherChangeStart
 {
     cachedScan();
     const QString file = path("vipdoc/sh/lday/sh600006.day");
-    const auto mark = [&] {
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("mark"));
-            db.setDatabaseName(database);
-            ASSERT_TRUE(db.open());
-            QSqlQuery query(db);
-            ASSERT_TRUE(query.exec(QStringLiteral("UPDATE figures SET closed = closed + 1000, "
-                                                  "settled_closed = settled_closed + 1000")));
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("mark"));
-    };
+    const auto mark = [&] { ASSERT_GT(cachedatabase::markClosed(database, 1000, true), 0); };
     const std::int64_t closed = backtestFigures(file, kHorizon).closed;
     mark();
     EXPECT_EQ(FiguresCache(database, kHorizon).figures(file).closed, closed + 1000) << "unchanged";
@@ -258,15 +240,7 @@ TEST_F(CacheFixture, FiguresSavedFromAnotherThreadAreTakenNextTime)
         cache.figures(file);
         std::thread([&] { cache.save(); }).join();
     }
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("mark"));
-        db.setDatabaseName(database);
-        ASSERT_TRUE(db.open());
-        QSqlQuery query(db);
-        ASSERT_TRUE(query.exec(QStringLiteral("UPDATE figures SET closed = closed + 1000")));
-        EXPECT_EQ(query.numRowsAffected(), 1);
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("mark"));
+    ASSERT_EQ(cachedatabase::markClosed(database, 1000), 1);
     EXPECT_EQ(FiguresCache(database, kHorizon).figures(file).closed, backtestFigures(file, kHorizon).closed + 1000);
 }
 
