@@ -1,7 +1,8 @@
 // The checksum the scan's cache keys a file's bytes with: XXH3, 64 bits,
-// unseeded. Its value is fixed by the algorithm's specification, so an
-// entry written by one run of the program is recognised by the next, on
-// any machine; a hash seeded per process would never match again.
+// unseeded. The algorithm gives the same value for the same bytes in every
+// process and on every machine, so an entry written by one run of the
+// program is recognised by the next; a hash seeded per process would never
+// match again.
 #pragma once
 
 #include <QByteArrayView>
