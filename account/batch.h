@@ -1,19 +1,17 @@
 // The accounts of many price files on all cores, reported one at a time in
-// the order of the files.
+// the order of the files. A file that cannot be read, or that runs out of
+// memory, fails alone.
 #pragma once
 
 #include "account.h"
+
+#include "bars/filesinparallel.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 
-struct FileAccount
-{
-    QString fileName;
-    AccountResult result;
-    QString error; // the reader's error; empty when the file was read
-};
+using FileAccount = filesinparallel::Outcome<AccountResult>;
 
 using AccountFileReport = std::function<void(const FileAccount &)>;
 

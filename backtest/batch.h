@@ -6,16 +6,13 @@
 #include "backtest.h"
 #include "filebacktest.h"
 
+#include "bars/filesinparallel.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
 
-struct FileBacktest
-{
-    QString fileName;
-    BacktestResult result;
-    QString error; // the reader's error; empty when the file was read
-};
+using FileBacktest = filesinparallel::Outcome<BacktestResult>;
 
 using FileReport = std::function<void(const FileBacktest &)>;
 // The backtest of one file; throws Failure.

@@ -2,11 +2,9 @@
 
 #include "barfileerror.h"
 #include "barparser.h"
+#include "filesinparallel.h"
 #include "pricefile.h"
 
-#include <QtConcurrent/QtConcurrentMap>
-
-#include <atomic>
 #include <new>
 
 namespace {
@@ -50,17 +48,8 @@ WatchResult analyseFile(const QString &fileName, int traceflag, const PriceFileL
 std::vector<WatchResult> analyseWatchList(const QStringList &files, int traceflag, const WatchProgress &progress,
                                           const PriceFileLoader &load)
 {
-    std::atomic<qsizetype> done{0};
-    const qsizetype total = files.size();
-    const std::function<WatchResult(const QString &)> work = [&](const QString &fileName) {
-        WatchResult result = analyseFile(fileName, traceflag, load);
-        const qsizetype count = ++done;
-        if (progress)
-            progress(count, total);
-        return result;
-    };
-    const QList<WatchResult> results = QtConcurrent::blockingMapped<QList<WatchResult>>(files, work);
-    return {results.begin(), results.end()};
+    return filesinparallel::mapped<WatchResult>(
+        files, [&](const QString &fileName) { return analyseFile(fileName, traceflag, load); }, progress);
 }
 
 QStringList resultLines(const WatchResult &result)

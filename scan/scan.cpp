@@ -2,24 +2,13 @@
 
 #include "scanorder.h"
 
-#include <QtConcurrent/QtConcurrentMap>
-
-#include <atomic>
+#include "bars/filesinparallel.h"
 
 std::vector<ScanRow> scanFiles(const QStringList &files, int horizon, const FiguresSource &figures,
                                const ScanProgress &progress)
 {
-    std::atomic<qsizetype> done{0};
-    const qsizetype total = files.size();
-    const std::function<ScanRow(const QString &)> work = [&](const QString &fileName) {
-        ScanRow row = scanFile(fileName, horizon, figures);
-        const qsizetype count = ++done;
-        if (progress)
-            progress(count, total);
-        return row;
-    };
-    const QList<ScanRow> mapped = QtConcurrent::blockingMapped<QList<ScanRow>>(files, work);
-    std::vector<ScanRow> rows(mapped.begin(), mapped.end());
+    std::vector<ScanRow> rows = filesinparallel::mapped<ScanRow>(
+        files, [&](const QString &fileName) { return scanFile(fileName, horizon, figures); }, progress);
     sortScanRows(rows);
     return rows;
 }
