@@ -16,7 +16,9 @@ if ! "$python" -c 'import pyatspi' 2>/dev/null; then
     exit 77
 fi
 if [ -z "${A11Y_INSIDE_SESSION:-}" ]; then
-    A11Y_INSIDE_SESSION=1 exec dbus-run-session -- xvfb-run -a -s "-screen 0 $screen" "$0" "$@"
+    # From a random display number: a server that has just ended on the
+    # first free one may still remove the socket a new one made there.
+    A11Y_INSIDE_SESSION=1 exec dbus-run-session -- xvfb-run -a -n $((100 + RANDOM % 5000)) -s "-screen 0 $screen" "$0" "$@"
 fi
 
 work=$(mktemp -d)

@@ -14,7 +14,9 @@ for tool in xvfb-run xdotool iconv; do
     fi
 done
 if [ -z "${E2E_INSIDE_XVFB:-}" ]; then
-    E2E_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    # From a random display number: a server that has just ended on the
+    # first free one may still remove the socket a new one made there.
+    E2E_INSIDE_XVFB=1 exec xvfb-run -a -n $((100 + RANDOM % 5000)) -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 
 work=$(mktemp -d)
