@@ -1,5 +1,5 @@
-#include "app/Unit1.h"
-#include "app/pricefileloader.h"
+#include "mainwindow/Unit1.h"
+#include "mainwindow/pricefileloader.h"
 #include "bars/barfiles.h"
 #include "recordingboxes.h"
 #include "temporaryworkdir.h"

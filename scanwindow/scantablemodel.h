@@ -3,7 +3,7 @@
 // and name. Sorting by a column of figures goes by their value.
 #pragma once
 
-#include "marketcolours.h"
+#include "charts/marketcolours.h"
 
 #include "scan/scanrow.h"
 

@@ -1,6 +1,6 @@
 // The memo shows a long line as several paragraphs, yet holds and gives
 // back exactly the text it was given, through edits across the cuts too.
-#include "app/memosurface.h"
+#include "mainwindow/memosurface.h"
 #include "log/displaylog.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "scanlauncher.h"
 
-#include "Unit1.h"
-#include "backtestlauncher.h"
-#include "pricefileloader.h"
+#include "mainwindow/Unit1.h"
+#include "backtestwindow/backtestlauncher.h"
+#include "mainwindow/pricefileloader.h"
 #include "scanwindow.h"
 
 #include "platform/messageboxes.h"

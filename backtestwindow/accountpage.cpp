@@ -1,7 +1,7 @@
 #include "accountpage.h"
 
 #include "accountcharts.h"
-#include "application.h"
+#include "app/application.h"
 
 #include "account/reporttext.h"
 #include "platform/messageboxes.h"

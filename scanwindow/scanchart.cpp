@@ -1,6 +1,6 @@
 #include "scanchart.h"
 
-#include "tradechart.h"
+#include "charts/tradechart.h"
 
 #include "bars/barreader.h"
 

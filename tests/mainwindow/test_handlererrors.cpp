@@ -3,7 +3,7 @@
 // behind exceptions (the event and guard objects of every click leaked). So
 // the box comes also when the button is pressed from code, outside any
 // event.
-#include "app/Unit1.h"
+#include "mainwindow/Unit1.h"
 #include "recordingboxes.h"
 #include "temporaryworkdir.h"
 

@@ -1,4 +1,4 @@
-#include "app/tradechart.h"
+#include "charts/tradechart.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The command line as a user runs it: the real program, no display.
-#include "app/Unit1.h"
-#include "app/commandline.h"
+#include "mainwindow/Unit1.h"
+#include "commands/commandline.h"
 #include "analysis/datetext.h"
 #include "bars/barfiles.h"
 #include "programrun.h"

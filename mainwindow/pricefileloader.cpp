@@ -1,7 +1,7 @@
 #include "pricefileloader.h"
 
 #include "Unit1.h"
-#include "application.h"
+#include "app/application.h"
 
 #include "bars/pricefile.h"
 

@@ -1,10 +1,10 @@
 // The backtest window's account page, its controls found by their
 // accessible names as a screen reader finds them.
-#include "app/Unit1.h"
-#include "app/accountpage.h"
-#include "app/backtestlauncher.h"
-#include "app/backtestwindow.h"
-#include "app/pricefileloader.h"
+#include "mainwindow/Unit1.h"
+#include "backtestwindow/accountpage.h"
+#include "backtestwindow/backtestlauncher.h"
+#include "backtestwindow/backtestwindow.h"
+#include "mainwindow/pricefileloader.h"
 #include "recordingboxes.h"
 #include "temporaryworkdir.h"
 

@@ -1,4 +1,4 @@
-#include "app/Unit1.h"
+#include "mainwindow/Unit1.h"
 #include "recordingboxes.h"
 #include "temporaryworkdir.h"
 

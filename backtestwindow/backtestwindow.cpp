@@ -1,11 +1,11 @@
 #include "backtestwindow.h"
 
 #include "accountpage.h"
-#include "application.h"
+#include "app/application.h"
 #include "backtest/summarytext.h"
 #include "platform/messageboxes.h"
-#include "figuretable.h"
-#include "tradechart.h"
+#include "charts/figuretable.h"
+#include "charts/tradechart.h"
 
 #include <QChartView>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 // each day's volume as a bar in the bottom band, in the colour of its day.
 #pragma once
 
-#include "candlechart.h"
+#include "charts/candlechart.h"
 
 #include "backtest/backtest.h"
 #include "scan/scanrow.h"

@@ -6,7 +6,7 @@
 #include "marketoptions.h"
 #include "scancommand.h"
 #include "terminaltext.h"
-#include "uilanguage.h"
+#include "app/uilanguage.h"
 
 #include "bars/marketfolders.h"
 #include "bars/readnotes.h"

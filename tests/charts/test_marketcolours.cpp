@@ -1,4 +1,4 @@
-#include "app/marketcolours.h"
+#include "charts/marketcolours.h"
 #include "rowname.h"
 
 #include <gtest/gtest.h>

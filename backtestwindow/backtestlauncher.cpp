@@ -1,9 +1,9 @@
 #include "backtestlauncher.h"
 
-#include "Unit1.h"
-#include "application.h"
+#include "mainwindow/Unit1.h"
+#include "app/application.h"
 #include "backtestwindow.h"
-#include "pricefileloader.h"
+#include "mainwindow/pricefileloader.h"
 
 #include "account/fileaccount.h"
 #include "backtest/filebacktest.h"
