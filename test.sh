@@ -1,12 +1,25 @@
 #!/usr/bin/env bash
-# Installs what is missing, then runs every check and stops at the first
-# failure: the normal build with all tests (CTest), the Debian package under
-# lintian, the same suite built on the software extended type, the same suite
-# built with AddressSanitizer and UndefinedBehaviorSanitizer, bounded
-# libFuzzer runs, clang-tidy, and the arm64 cross build with its tests under
-# qemu-user. FUZZ_SECONDS sets each fuzzer's time (default 30).
+# Installs what is missing, builds the program and runs every CTest test:
+# the check for trying the program or a change.
+#
+# ./test.sh --all runs every stage, as CI does, and stops at the first
+# failure: the normal build with all tests and the benchmarks, the Debian
+# package under lintian, the arithmetic's tests built on the software
+# extended type, the suite built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, bounded libFuzzer runs, clang-tidy, and the
+# libraries' tests cross-built for arm64 under qemu-user. FUZZ_SECONDS sets
+# each fuzzer's time (default 30).
+#
+# Usage: ./test.sh [--all]
 set -euo pipefail
 cd "$(dirname "$0")"
+
+all=false
+case "${1:-}" in
+"") ;;
+--all) all=true ;;
+*) echo "Usage: $0 [--all]" >&2; exit 2 ;;
+esac
 
 jobs=$(nproc)
 # A later run, in this clone or a fresh one, takes what an earlier run
@@ -28,31 +41,39 @@ section() {
 trap 'status=$?; [ $status -eq 0 ] || printf "\n==== FAILED (exit %s) after %s s ====\n" "$status" "$SECONDS"' EXIT
 
 section "Dependencies"
-# The arm64 stage's too: asked for at the end, sudo would ask again.
-scripts/install-deps.sh g++-aarch64-linux-gnu qemu-user
+if $all; then
+    # The arm64 stage's too: asked for at the end, sudo would ask again.
+    scripts/install-deps.sh g++-aarch64-linux-gnu qemu-user
+else
+    scripts/install-deps.sh
+fi
 
 section "Normal build and tests"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+# The benchmarks are no CTest test: only the full run builds them.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+    -DPROJECT1_BUILD_BENCHMARKS="$($all && echo ON || echo OFF)"
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
 
-section "Debian package (cpack, lintian)"
-scripts/check-package.sh build
+if $all; then
+    section "Debian package (cpack, lintian)"
+    scripts/check-package.sh build
 
-section "Software extended type: build and tests"
-scripts/run-soft-extended-tests.sh build-soft
+    section "Software extended type: the arithmetic's tests"
+    scripts/run-soft-extended-tests.sh build-soft
 
-section "Sanitizer build and tests (ASan, UBSan)"
-scripts/run-sanitizer-tests.sh build-asan
+    section "Sanitizer build and tests (ASan, UBSan)"
+    scripts/run-sanitizer-tests.sh build-asan
 
-section "Fuzzing (${FUZZ_SECONDS:-30} s per target)"
-scripts/run-fuzzers.sh build-fuzz "${FUZZ_SECONDS:-30}"
+    section "Fuzzing (${FUZZ_SECONDS:-30} s per target)"
+    scripts/run-fuzzers.sh build-fuzz "${FUZZ_SECONDS:-30}"
 
-section "clang-tidy"
-scripts/run-clang-tidy.sh build
+    section "clang-tidy"
+    scripts/run-clang-tidy.sh build
 
-section "arm64 cross build, tests under qemu-user, Analyse cases compared, package"
-scripts/run-arm64-tests.sh build-arm64 build
+    section "arm64 cross build of the libraries, their tests under qemu-user, Analyse cases compared"
+    scripts/run-arm64-tests.sh build-arm64 build
+fi
 
 section "All checks passed in $SECONDS s"
 printf '%s\n' "${times[@]}"

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# The arm64 build: cross-compiles the program and its tests with Debian's
-# aarch64-linux-gnu compilers against a sysroot of Debian's arm64 packages,
-# runs the tests under qemu-user, runs the same random Analyse cases on this
-# machine's build and on the arm64 one and compares them, and makes the
-# program's arm64 Debian package. Prints the time of each step. Fails, and
-# says so, when the cross compilers, qemu-user or the arm64 packages cannot
-# be installed.
+# The arm64 build of what computes: cross-compiles the libraries and their
+# tests (the window left out) with Debian's aarch64-linux-gnu compilers
+# against a sysroot of Debian's arm64 packages, runs the tests under
+# qemu-user, and runs the same random Analyse cases on this machine's build
+# and on the arm64 one and compares them. There the extended type is the
+# software one, computed by another processor's doubles and flags, and
+# char is unsigned: the arithmetic, price files, GBK text and the history
+# are what can come out differently. Prints the time of each step. Fails,
+# and says so, when the cross compilers, qemu-user or the arm64 packages
+# cannot be installed.
 #
 # Usage: scripts/run-arm64-tests.sh [build-dir] [native-build-dir] [cases]
 set -euo pipefail
@@ -30,7 +33,7 @@ scripts/make-arm64-sysroot.sh "$build" || fail "cannot make the arm64 sysroot"
 step "packages and sysroot"
 
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DPROJECT1_ARM64_SYSROOT="$sysroot" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPROJECT1_BUILD_BENCHMARKS=OFF \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPROJECT1_BUILD_WINDOW=OFF -DPROJECT1_BUILD_BENCHMARKS=OFF \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$line_tables"
 cmake --build "$build" -j"$jobs"
 step "cross build"
@@ -41,9 +44,3 @@ step "tests under qemu"
 scripts/compare-analyse-cases.sh "$native" "$build/tests/analyse_cases" "$cases" qemu-aarch64 -L "$sysroot"
 step "$cases Analyse cases compared"
 
-rm -f "$build"/project1_*.deb # one of an earlier version would make two
-(cd "$build" && cpack -G DEB)
-package=$(ls "$build"/project1_*_arm64.deb)
-[ "$(dpkg-deb -f "$package" Architecture)" = arm64 ] || fail "$package is not an arm64 package"
-echo "arm64 package: $package"
-step "package"
