@@ -11,3 +11,10 @@
 
 // One flag per row; all false for a file that is no day file of an A share.
 std::vector<bool> exRightsDays(const QString &fileName, const std::vector<DailyPrices> &rows, int horizon);
+
+// The rows g whose open lies beyond the limit from the close of row g-1;
+// none for a file that is no day file of an A share.
+std::vector<qsizetype> exRightsGaps(const QString &fileName, const std::vector<DailyPrices> &rows);
+// One flag per row of rowCount: the days whose rows s-59 … s+horizon span
+// one of the gaps.
+std::vector<bool> daysAroundGaps(const std::vector<qsizetype> &gaps, qsizetype rowCount, int horizon);
