@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-std::vector<bool> exRightsDays(const QString &fileName, const std::vector<DailyPrices> &rows, int horizon)
+std::vector<bool> exRightsDays(const QString &fileName, const std::vector<DailyPrices> &rows, int horizon,
+                               const events::PlacedEvents &placed)
 {
     const qsizetype count = qsizetype(rows.size());
     std::vector<bool> spoilt(rows.size(), false);
@@ -18,6 +19,8 @@ std::vector<bool> exRightsDays(const QString &fileName, const std::vector<DailyP
     // Gap g lies between rows g-1 and g: within the rows s-59 to s+horizon
     // of the days s from g-horizon to g+58.
     for (const qsizetype gap : exrights::gapRows(dayfile::marketCodeOf(fileName), prices)) {
+        if (events::hasEventOn(placed, gap))
+            continue;
         const qsizetype first = std::max<qsizetype>(0, gap - horizon);
         const qsizetype last = std::min<qsizetype>(count - 1, gap + kRowsNeeded - 2);
         std::fill(spoilt.begin() + first, spoilt.begin() + last + 1, true);

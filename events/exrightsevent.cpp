@@ -1,10 +1,24 @@
 #include "exrightsevent.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace {
 
-using Wide = __int128;
+constexpr events::Wide kTen = 10;
 
-constexpr Wide kTen = 10;
+} // namespace
+
+namespace events {
+
+Wide roundHalfUp(Wide num, Wide den)
+{
+    const Wide twice = 2 * num + den;
+    Wide quotient = twice / (2 * den);
+    if (twice % (2 * den) < 0)
+        --quotient;
+    return quotient;
+}
 
 Wide pow10(int exponent)
 {
@@ -14,23 +28,27 @@ Wide pow10(int exponent)
     return value;
 }
 
-// num / den rounded half up (towards +infinity at a half), den > 0.
-std::int64_t roundHalfUp(Wide num, Wide den)
+bool hasEventOn(const PlacedEvents &placed, qint64 row)
 {
-    const Wide twice = 2 * num + den;
-    Wide quotient = twice / (2 * den);
-    if (twice % (2 * den) < 0)
-        --quotient;
-    return std::int64_t(quotient);
+    return std::any_of(placed.applied.begin(), placed.applied.end(),
+                       [row](const AppliedEvent &event) { return event.row == row; });
 }
 
-} // namespace
-
-namespace events {
+bool multiply(Factor &into, const Factor &by)
+{
+    const std::int64_t a = std::gcd(into.num, by.den);
+    const std::int64_t b = std::gcd(by.num, into.den);
+    Factor product;
+    if (__builtin_mul_overflow(into.num / a, by.num / b, &product.num)
+        || __builtin_mul_overflow(into.den / b, by.den / a, &product.den))
+        return false;
+    into = product;
+    return true;
+}
 
 std::int64_t scaleHalfUp(std::int64_t units, const Factor &factor)
 {
-    return roundHalfUp(Wide(units) * factor.num, Wide(factor.den));
+    return std::int64_t(roundHalfUp(Wide(units) * factor.num, Wide(factor.den)));
 }
 
 // In yuan × 10^12, so that every term is a whole number: C / 10^decimals,
@@ -42,7 +60,7 @@ std::int64_t referencePrice(std::int64_t closeBefore, const Event &event, int de
     const Wide paid = kTen * closeBefore * micros * micros - Wide(event.cashPer10) * micros * scale
                       + Wide(event.rightsPer10) * event.rightsPrice * scale;
     const Wide shares = (kTen * micros + event.rightsPer10 + event.bonusPer10) * micros;
-    return roundHalfUp(paid, shares);
+    return std::int64_t(roundHalfUp(paid, shares));
 }
 
 } // namespace events

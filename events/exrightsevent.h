@@ -52,6 +52,18 @@ struct PlacedEvents
     std::vector<AppliedEvent> applied;
 };
 
+// Exact arithmetic for prices scaled by factors.
+using Wide = __int128;
+// num / den rounded half up (towards +infinity at a half), den > 0.
+Wide roundHalfUp(Wide num, Wide den);
+Wide pow10(int exponent);
+
+// Whether an event applies on row.
+bool hasEventOn(const PlacedEvents &placed, qint64 row);
+
+// into × by, reduced; false (into unchanged) when it does not fit 64 bits.
+bool multiply(Factor &into, const Factor &by);
+
 // units × factor, rounded half up to whole units, exact (128-bit intermediate).
 std::int64_t scaleHalfUp(std::int64_t units, const Factor &factor);
 
