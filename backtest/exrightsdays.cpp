@@ -5,12 +5,14 @@
 
 #include <algorithm>
 
-std::vector<bool> exRightsDays(const QString &fileName, const std::vector<DailyPrices> &rows, int horizon)
+std::vector<bool> exRightsDays(const QString &fileName, const std::vector<DailyPrices> &rows, int horizon,
+                               const events::PlacedEvents &placed)
 {
-    return daysAroundGaps(exRightsGaps(fileName, rows), qsizetype(rows.size()), horizon);
+    return daysAroundGaps(exRightsGaps(fileName, rows, placed), qsizetype(rows.size()), horizon);
 }
 
-std::vector<qsizetype> exRightsGaps(const QString &fileName, const std::vector<DailyPrices> &rows)
+std::vector<qsizetype> exRightsGaps(const QString &fileName, const std::vector<DailyPrices> &rows,
+                                    const events::PlacedEvents &placed)
 {
     if (!dayfile::isDayFile(fileName))
         return {};
@@ -18,7 +20,10 @@ std::vector<qsizetype> exRightsGaps(const QString &fileName, const std::vector<D
     prices.reserve(rows.size());
     for (const DailyPrices &row : rows)
         prices.push_back({row.date, exrights::ticks(row.open), exrights::ticks(row.close)});
-    return exrights::gapRows(dayfile::marketCodeOf(fileName), prices);
+    std::vector<qsizetype> gaps = exrights::gapRows(dayfile::marketCodeOf(fileName), prices);
+    gaps.erase(std::remove_if(gaps.begin(), gaps.end(), [&](qsizetype gap) { return events::hasEventOn(placed, gap); }),
+               gaps.end());
+    return gaps;
 }
 
 std::vector<bool> daysAroundGaps(const std::vector<qsizetype> &gaps, qsizetype rowCount, int horizon)
