@@ -1,20 +1,12 @@
 #include "account.h"
 
-#include <algorithm>
-
 namespace {
-
-struct BuyOrder
-{
-    int signalRow = 0;
-    Points points;
-};
 
 class Simulation
 {
 public:
     Simulation(AccountResult &result, const AccountRules &rules)
-        : result_(result), rules_(rules), board_(boardOfCode(result.code)), lots_(lotRule(board_)),
+        : result_(result), rules_(rules), trading_(result.code, result.rows, rules.fees, rules.horizon),
           cash_(rules.capital)
     {
     }
@@ -28,23 +20,11 @@ public:
             record(row);
         }
         if (held_)
-            result_.positions.push_back(*held_);
+            result_.positions.push_back(held_->position);
     }
 
 private:
     const AccountRow &at(int row) const { return result_.rows[row]; }
-
-    // Locked when the whole row sits at the limit price.
-    bool lockedAt(int row, bool upper) const
-    {
-        const int percent = limitPercent(board_, at(row).date);
-        if (row == 0 || percent == 0)
-            return false;
-        const LimitPrices limits = limitPrices(at(row - 1).close, percent);
-        const Price limit = upper ? limits.up : limits.down;
-        const AccountRow &bar = at(row);
-        return bar.open == limit && bar.high == limit && bar.low == limit && bar.close == limit;
-    }
 
     void work(int row)
     {
@@ -56,54 +36,27 @@ private:
 
     void tryBuy(int row)
     {
-        const BuyOrder order = *order_;
-        if (row > order.signalRow + rules_.horizon) {
-            order_.reset();
-            return;
-        }
-        const AccountRow &bar = at(row);
-        if (bar.low > order.points.buy || lockedAt(row, true))
+        BuyAttempt attempt = trading_.tryBuy(*order_, row, cash_);
+        if (attempt.outcome == BuyOutcome::Waiting)
             return;
         order_.reset();
-        const Price price = std::min(bar.open, order.points.buy);
-        const std::int64_t shares = affordableShares(cash_, price, bar.date, rules_.fees, lots_);
-        if (shares == 0) {
+        if (attempt.outcome == BuyOutcome::TooLittleCash)
             ++result_.tooLittleCash;
+        if (attempt.outcome != BuyOutcome::Bought)
             return;
-        }
-        Position position;
-        position.signalRow = order.signalRow;
-        position.buyRow = row;
-        position.buyPrice = price;
-        position.shares = shares;
-        position.buyFees = rules_.fees.buying(bar.date, valueOf(shares, price));
+        Position &position = attempt.holding->position;
         cash_ -= position.cost();
         position.cashAfter = cash_;
         result_.fees.add(position.buyFees);
-        sellPoint_ = order.points.sell;
-        lastRow_ = std::max(order.signalRow + rules_.horizon, row + 1);
-        held_ = position;
+        held_ = std::move(attempt.holding);
     }
 
     void trySell(int row)
     {
-        if (lockedAt(row, false))
+        if (!trading_.trySell(*held_, row))
             return;
-        const AccountRow &bar = at(row);
-        if (row <= lastRow_ && bar.high >= sellPoint_)
-            sell(row, std::max(bar.open, sellPoint_), PositionOutcome::Reached);
-        else if (row >= lastRow_)
-            sell(row, bar.close, PositionOutcome::Expired);
-    }
-
-    void sell(int row, Price price, PositionOutcome outcome)
-    {
-        Position &position = *held_;
-        position.sellRow = row;
-        position.sellPrice = price;
-        position.outcome = outcome;
-        position.sellFees = rules_.fees.selling(at(row).date, valueOf(position.shares, price));
-        cash_ += valueOf(position.shares, price) - position.sellFees.total();
+        Position &position = held_->position;
+        cash_ += position.proceeds();
         position.cashAfter = cash_;
         result_.fees.add(position.sellFees);
         result_.positions.push_back(position);
@@ -118,7 +71,7 @@ private:
 
     void record(int row)
     {
-        const std::int64_t shares = held_ ? held_->shares : 0;
+        const std::int64_t shares = held_ ? held_->position.shares : 0;
         const Price close = at(row).close;
         result_.equity.push_back(
             {cash_, shares, cash_ + valueOf(shares, close), holdCash_ + valueOf(result_.holdShares, close)});
@@ -127,7 +80,7 @@ private:
     void buyAndHold()
     {
         const AccountRow &first = at(result_.firstRow);
-        result_.holdShares = affordableShares(rules_.capital, first.close, first.date, rules_.fees, lots_);
+        result_.holdShares = trading_.affordable(rules_.capital, first.close, result_.firstRow);
         holdCash_ = rules_.capital;
         if (result_.holdShares == 0)
             return;
@@ -138,39 +91,14 @@ private:
 
     AccountResult &result_;
     const AccountRules &rules_;
-    const Board board_;
-    const LotRule lots_;
+    const StockTrading trading_;
     Money cash_ = 0;
     Money holdCash_ = 0;
     std::optional<BuyOrder> order_;
-    std::optional<Position> held_;
-    Price sellPoint_ = 0; // of the prediction that bought
-    int lastRow_ = 0;     // L: the position's last row before it expires
+    std::optional<Holding> held_;
 };
 
 } // namespace
-
-std::int64_t affordableShares(Money cash, Price price, const QDate &date, const FeeSchedule &fees, LotRule lots)
-{
-    if (price <= 0 || cash <= 0)
-        return 0;
-    const auto pays = [&](std::int64_t shares) {
-        const Money value = valueOf(shares, price);
-        return value + fees.buying(date, value).total() <= cash;
-    };
-    // The cost grows with the shares: the largest number of steps that pays.
-    std::int64_t low = 0;
-    std::int64_t high = cash / price / lots.step;
-    while (low < high) {
-        const std::int64_t middle = low + (high - low + 1) / 2;
-        if (pays(middle * lots.step))
-            low = middle;
-        else
-            high = middle - 1;
-    }
-    const std::int64_t shares = low * lots.step;
-    return shares >= lots.minimum ? shares : 0;
-}
 
 AccountResult runAccount(AccountInput input, const AccountRules &rules)
 {
