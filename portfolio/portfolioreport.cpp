@@ -41,6 +41,12 @@ AccountResult asAccount(const PortfolioResult &result, const PortfolioRules &rul
     return account;
 }
 
+// The labels simulate's report has, in its words.
+QString accountLabel(const char *label)
+{
+    return QCoreApplication::translate("ReportText", label);
+}
+
 QList<Line> seriesLines(const PortfolioResult &result, const PortfolioReport &report)
 {
     const SeriesFigures &p = report.figures.account;
@@ -52,19 +58,19 @@ QList<Line> seriesLines(const PortfolioResult &result, const PortfolioReport &re
         return f.drawdown.depth < 0 ? dateOf(f.drawdown.trough) : QString();
     };
     return {
-        {PortfolioReportText::tr("Start equity"), moneyText(p.start), of([](const SeriesFigures &f) { return moneyText(f.start); })},
-        {PortfolioReportText::tr("Final equity"), moneyText(p.final), of([](const SeriesFigures &f) { return moneyText(f.final); })},
-        {PortfolioReportText::tr("Total return"), percentText(p.totalReturn),
+        {accountLabel("Start equity"), moneyText(p.start), of([](const SeriesFigures &f) { return moneyText(f.start); })},
+        {accountLabel("Final equity"), moneyText(p.final), of([](const SeriesFigures &f) { return moneyText(f.final); })},
+        {accountLabel("Total return"), percentText(p.totalReturn),
          of([](const SeriesFigures &f) { return percentText(f.totalReturn); })},
-        {PortfolioReportText::tr("Annualised return"), optionalPercent(p.annualisedReturn),
+        {accountLabel("Annualised return"), optionalPercent(p.annualisedReturn),
          of([](const SeriesFigures &f) { return optionalPercent(f.annualisedReturn); })},
-        {PortfolioReportText::tr("Maximum drawdown"), percentText(p.drawdown.depth),
+        {accountLabel("Maximum drawdown"), percentText(p.drawdown.depth),
          of([](const SeriesFigures &f) { return percentText(f.drawdown.depth); })},
-        {PortfolioReportText::tr("  its peak"), peak(p), of(peak)},
-        {PortfolioReportText::tr("  its trough"), trough(p), of(trough)},
-        {PortfolioReportText::tr("Sharpe ratio"), optionalRatio(p.sharpe),
+        {accountLabel("  its peak"), peak(p), of(peak)},
+        {accountLabel("  its trough"), trough(p), of(trough)},
+        {accountLabel("Sharpe ratio"), optionalRatio(p.sharpe),
          of([](const SeriesFigures &f) { return optionalRatio(f.sharpe); })},
-        {PortfolioReportText::tr("Exposure"), percentText(p.exposure), QString()},
+        {accountLabel("Exposure"), percentText(p.exposure), QString()},
     };
 }
 
@@ -73,14 +79,14 @@ QList<Line> tradeLines(const PortfolioResult &result, const PortfolioReport &rep
     const AccountReport &a = report.account;
     const PortfolioFigures &f = report.figures;
     return {
-        {PortfolioReportText::tr("Trades"), QString::number(a.trades), QString()},
-        {PortfolioReportText::tr("  still open at the end"), QString::number(a.trades - a.closedTrades), QString()},
-        {PortfolioReportText::tr("Win rate"), optionalPercent(a.winRate), QString()},
-        {PortfolioReportText::tr("Profit factor"), optionalRatio(a.profitFactor), QString()},
-        {PortfolioReportText::tr("Commission"), moneyText(result.fees.commission), QString()},
-        {PortfolioReportText::tr("Stamp duty"), moneyText(result.fees.stampDuty), QString()},
-        {PortfolioReportText::tr("Transfer fee"), moneyText(result.fees.transferFee), QString()},
-        {PortfolioReportText::tr("Orders dropped, too little cash"), QString::number(result.tooLittleCash), QString()},
+        {accountLabel("Trades"), QString::number(a.trades), QString()},
+        {accountLabel("  still open at the end"), QString::number(a.trades - a.closedTrades), QString()},
+        {accountLabel("Win rate"), optionalPercent(a.winRate), QString()},
+        {accountLabel("Profit factor"), optionalRatio(a.profitFactor), QString()},
+        {accountLabel("Commission"), moneyText(result.fees.commission), QString()},
+        {accountLabel("Stamp duty"), moneyText(result.fees.stampDuty), QString()},
+        {accountLabel("Transfer fee"), moneyText(result.fees.transferFee), QString()},
+        {accountLabel("Orders dropped, too little cash"), QString::number(result.tooLittleCash), QString()},
         {PortfolioReportText::tr("Average stocks held"), QString::number(f.averageHeld, 'f', kRatioDecimals), QString()},
         {PortfolioReportText::tr("Turnover, per year"), optionalRatio(f.turnover), QString()},
         {PortfolioReportText::tr("Annualised volatility"), optionalPercent(f.volatility), QString()},
