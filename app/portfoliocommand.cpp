@@ -18,6 +18,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <functional>
+#include <map>
+#include <memory>
+
 namespace {
 
 struct PortfolioCommand
@@ -172,17 +176,47 @@ std::vector<DatedClose> closesOf(const QString &fileName)
     return closes;
 }
 
-bool writeFile(const QString &fileName, const QByteArray &bytes, FilesReport &report)
+// The files asked for, opened before any work and put in place at the end.
+class OutputFiles
 {
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+public:
+    bool open(const QCommandLineParser &parser, const QList<QCommandLineOption> &options)
+    {
+        for (const QCommandLineOption &option : options) {
+            if (!parser.isSet(option))
+                continue;
+            auto file = std::make_unique<QSaveFile>(parser.value(option));
+            if (!file->open(QIODevice::WriteOnly)) {
+                terminaltext::printError(error(*file) + u'\n');
+                return false;
+            }
+            files_[option.names().constFirst()] = std::move(file);
+        }
         return true;
-    report.addError(PortfolioCommand::tr("Cannot write %1: %2").arg(fileName, file.errorString()));
-    return false;
-}
+    }
 
-void reportRun(const QCommandLineParser &parser, const PortfolioMarket &market, const std::vector<QDate> &calendar,
-               const std::vector<Money> &benchmark, const PortfolioRules &rules, FilesReport &report)
+    void write(const QCommandLineOption &option, const std::function<QByteArray()> &bytes, FilesReport &report)
+    {
+        const auto found = files_.find(option.names().constFirst());
+        if (found == files_.end())
+            return;
+        QSaveFile &file = *found->second;
+        const QByteArray text = bytes();
+        if (file.write(text) != text.size() || !file.commit())
+            report.addError(error(file));
+    }
+
+private:
+    static QString error(const QSaveFile &file)
+    {
+        return PortfolioCommand::tr("Cannot write %1: %2").arg(file.fileName(), file.errorString());
+    }
+
+    std::map<QString, std::unique_ptr<QSaveFile>> files_;
+};
+
+void reportRun(const PortfolioMarket &market, const std::vector<QDate> &calendar, const std::vector<Money> &benchmark,
+               const PortfolioRules &rules, OutputFiles &outputs, FilesReport &report)
 {
     const Options &o = options();
     const PortfolioResult result = runPortfolio(market.stocks, market.records[0], calendar, benchmark, rules);
@@ -190,12 +224,9 @@ void reportRun(const QCommandLineParser &parser, const PortfolioMarket &market, 
     const PortfolioReport figures = portfolioReport(result, rules, withBenchmark);
     report.addText(portfolioHeadline(qsizetype(market.stocks.size()), result, rules) + u'\n'
                    + portfolioReportText(result, figures));
-    if (parser.isSet(o.trades))
-        writeFile(parser.value(o.trades), portfolioTradesCsv(market.stocks, result), report);
-    if (parser.isSet(o.equity))
-        writeFile(parser.value(o.equity), portfolioEquityCsv(result, withBenchmark), report);
-    if (parser.isSet(o.monthly))
-        writeFile(parser.value(o.monthly), monthlyReturnsCsv(figures.figures.monthly), report);
+    outputs.write(o.trades, [&] { return portfolioTradesCsv(market.stocks, result); }, report);
+    outputs.write(o.equity, [&] { return portfolioEquityCsv(result, withBenchmark); }, report);
+    outputs.write(o.monthly, [&] { return monthlyReturnsCsv(figures.figures.monthly); }, report);
 }
 
 int portfolioNamed(const QCommandLineParser &parser, const QStringList &files)
@@ -207,6 +238,9 @@ int portfolioNamed(const QCommandLineParser &parser, const QStringList &files)
         terminaltext::printError(problem);
         return commandline::kUsageError;
     }
+    OutputFiles outputs;
+    if (!outputs.open(parser, {o.trades, o.equity, o.monthly, o.sweep}))
+        return commandline::kFileError;
     FilesReport report;
     std::vector<DatedClose> closes;
     QString benchmark;
@@ -237,14 +271,13 @@ int portfolioNamed(const QCommandLineParser &parser, const QStringList &files)
     const std::vector<Money> benchmarkSeries =
         closes.empty() ? std::vector<Money>() : ::benchmarkSeries(closes, calendar, request.rules.account.capital);
     if (request.positions.size() == 1 && request.horizons.size() == 1 && !parser.isSet(o.split) && !parser.isSet(o.sweep)) {
-        reportRun(parser, market, calendar, benchmarkSeries, request.rules, report);
+        reportRun(market, calendar, benchmarkSeries, request.rules, outputs, report);
         return report.print();
     }
     const std::vector<SweepLine> lines =
         sweepPortfolio(market, calendar, request.positions, request.horizons, request.rules, request.split);
     report.addText(sweepText(lines));
-    if (parser.isSet(o.sweep))
-        writeFile(parser.value(o.sweep), sweepCsv(lines), report);
+    outputs.write(o.sweep, [&] { return sweepCsv(lines); }, report);
     return report.print();
 }
 
