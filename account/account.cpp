@@ -1,12 +1,17 @@
 #include "account.h"
 
+#include "backtest/exrightsdays.h"
+
+#include <algorithm>
+
 namespace {
 
 class Simulation
 {
 public:
-    Simulation(AccountResult &result, const AccountRules &rules)
-        : result_(result), rules_(rules), trading_(result.code, result.rows, rules.fees, rules.horizon),
+    Simulation(AccountResult &result, const AccountRules &rules, std::vector<bool> leftOut)
+        : result_(result), rules_(rules),
+          trading_(result.code, result.rows, result.exRights, rules.fees, rules.horizon), leftOut_(std::move(leftOut)),
           cash_(rules.capital)
     {
     }
@@ -14,7 +19,11 @@ public:
     void run()
     {
         buyAndHold();
+        nextEvent_ = std::upper_bound(result_.exRights.begin(), result_.exRights.end(), result_.firstRow,
+                                      [](int row, const ExRights &event) { return row < event.row; });
         for (int row = result_.firstRow; row < int(result_.rows.size()); ++row) {
+            for (; nextEvent_ != result_.exRights.end() && nextEvent_->row == row; ++nextEvent_)
+                exRights(*nextEvent_);
             work(row);
             evening(row);
             record(row);
@@ -25,6 +34,16 @@ public:
 
 private:
     const AccountRow &at(int row) const { return result_.rows[row]; }
+
+    void exRights(const ExRights &event)
+    {
+        if (order_)
+            StockTrading::applyExRights(event, *order_);
+        if (held_)
+            cash_ += trading_.applyExRights(event, *held_).cash();
+        if (event.row - result_.firstRow < int(result_.holdRows) && result_.holdShares > 0)
+            holdExRights(event);
+    }
 
     void work(int row)
     {
@@ -65,17 +84,20 @@ private:
 
     void evening(int row)
     {
-        if (!held_ && at(row).prediction)
+        if (!held_ && at(row).prediction && !leftOut_[std::size_t(row)])
             order_ = BuyOrder{row, *at(row).prediction};
     }
 
     void record(int row)
     {
-        const std::int64_t shares = held_ ? held_->position.shares : 0;
+        const std::int64_t shares = held_ ? held_->position.heldShares() : 0;
         const Price close = at(row).close;
-        result_.equity.push_back(
-            {cash_, shares, cash_ + valueOf(shares, close), holdCash_ + valueOf(result_.holdShares, close)});
+        const bool holdFollowed = result_.equity.size() < result_.holdRows;
+        const Money holdEquity = holdFollowed ? holdCash_ + valueOf(holdShares(), close) : 0;
+        result_.equity.push_back({cash_, shares, cash_ + valueOf(shares, close), holdEquity});
     }
+
+    std::int64_t holdShares() const { return result_.holdShares + result_.holdBonusShares; }
 
     void buyAndHold()
     {
@@ -89,14 +111,36 @@ private:
         holdCash_ -= value + result_.holdFees.total();
     }
 
+    void holdExRights(const ExRights &event)
+    {
+        const Entitlement entitlement = entitlementOf(holdShares(), at(result_.firstRow).date, event);
+        result_.holdBonusShares += entitlement.bonusShares;
+        result_.holdDividends += entitlement.cash();
+        result_.holdDividendTax += entitlement.tax;
+        holdCash_ += entitlement.cash();
+    }
+
     AccountResult &result_;
     const AccountRules &rules_;
     const StockTrading trading_;
+    const std::vector<bool> leftOut_;
+    std::vector<ExRights>::const_iterator nextEvent_;
     Money cash_ = 0;
     Money holdCash_ = 0;
     std::optional<BuyOrder> order_;
     std::optional<Holding> held_;
 };
+
+// The series rows before the first gap after the first analysed row.
+std::size_t rowsBeforeGap(const AccountInput &input)
+{
+    const std::size_t rows = input.rows.size() - std::size_t(input.firstRow);
+    for (const qsizetype gap : input.gapRows) {
+        if (gap > input.firstRow)
+            return std::min(rows, std::size_t(gap - input.firstRow));
+    }
+    return rows;
+}
 
 } // namespace
 
@@ -105,9 +149,13 @@ AccountResult runAccount(AccountInput input, const AccountRules &rules)
     AccountResult result;
     result.code = std::move(input.code);
     result.rules = rules;
-    result.rows = std::move(input.rows);
     result.firstRow = input.firstRow;
+    result.holdRows = rowsBeforeGap(input);
+    std::vector<bool> leftOut = daysAroundGaps(input.gapRows, qsizetype(input.rows.size()), rules.horizon);
+    result.rows = std::move(input.rows);
+    result.exRights = std::move(input.exRights);
+    result.leftOutDays = std::count(leftOut.begin() + input.firstRow, leftOut.end(), true);
     result.equity.reserve(result.rows.size() - std::size_t(input.firstRow));
-    Simulation(result, rules).run();
+    Simulation(result, rules, std::move(leftOut)).run();
     return result;
 }

@@ -30,9 +30,10 @@ std::int64_t affordableShares(Money cash, Price price, const QDate &date, const 
 
 } // namespace
 
-StockTrading::StockTrading(const QString &code, const std::vector<AccountRow> &rows, const FeeSchedule &fees,
-                           int horizon)
-    : rows_(rows), fees_(fees), horizon_(horizon), board_(boardOfCode(code)), lots_(lotRule(board_))
+StockTrading::StockTrading(const QString &code, const std::vector<AccountRow> &rows,
+                           const std::vector<ExRights> &exRights, const FeeSchedule &fees, int horizon)
+    : rows_(rows), exRights_(exRights), fees_(fees), horizon_(horizon), board_(boardOfCode(code)),
+      lots_(lotRule(board_))
 {
 }
 
@@ -41,7 +42,7 @@ bool StockTrading::lockedAt(int row, PriceLimit limit) const
     const int percent = limitPercent(board_, at(row).date);
     if (row == 0 || percent == 0)
         return false;
-    const LimitPrices limits = limitPrices(at(row - 1).close, percent);
+    const LimitPrices limits = limitPrices(limitBase(row), percent);
     const Price price = limit == PriceLimit::Upper ? limits.up : limits.down;
     const AccountRow &bar = at(row);
     return bar.open == price && bar.high == price && bar.low == price && bar.close == price;
@@ -86,11 +87,38 @@ bool StockTrading::trySell(Holding &holding, int row) const
         return false;
     }
     position.sellRow = row;
-    position.sellFees = fees_.selling(bar.date, valueOf(position.shares, position.sellPrice));
+    position.sellFees = fees_.selling(bar.date, valueOf(position.heldShares(), position.sellPrice));
     return true;
 }
 
 std::int64_t StockTrading::affordable(Money cash, Price price, int row) const
 {
     return affordableShares(cash, price, at(row).date, fees_, lots_);
+}
+
+void StockTrading::applyExRights(const ExRights &event, BuyOrder &order)
+{
+    order.points.buy = scaledPrice(order.points.buy, event);
+    order.points.sell = scaledPrice(order.points.sell, event);
+}
+
+Entitlement StockTrading::applyExRights(const ExRights &event, Holding &holding) const
+{
+    holding.sellPoint = scaledPrice(holding.sellPoint, event);
+    Position &position = holding.position;
+    const Entitlement entitlement = entitlementOf(position.heldShares(), at(position.buyRow).date, event);
+    position.bonusShares += entitlement.bonusShares;
+    position.dividends += entitlement.cash();
+    position.dividendTax += entitlement.tax;
+    return entitlement;
+}
+
+Price StockTrading::limitBase(int row) const
+{
+    // Several events on a row: the last one's reference holds.
+    const auto after = std::upper_bound(exRights_.begin(), exRights_.end(), row,
+                                        [](int value, const ExRights &event) { return value < event.row; });
+    if (after != exRights_.begin() && std::prev(after)->row == row)
+        return std::prev(after)->reference;
+    return at(row - 1).close;
 }

@@ -9,10 +9,15 @@
 //   whose high reaches the sell point, at the open when it opens there,
 //   else at the point; not sold by row L = max(signal row + H, buy row + 1):
 //   at the close of L or of the first later row not locked at its lower
-//   limit.
+//   limit;
+// - on an ex-date, before the row is worked, an unfilled order's points and
+//   a held position's sell point are scaled by the event's factor, and the
+//   holder receives its bonus shares and cash dividend after tax
+//   (entitlement.h); the row's limits come from the event's reference price.
 #pragma once
 
 #include "board.h"
+#include "entitlement.h"
 #include "fees.h"
 #include "money.h"
 
@@ -52,12 +57,17 @@ struct Position
     Fees sellFees;
     PositionOutcome outcome = PositionOutcome::Open;
     Money cashAfter = 0; // after the sell, or after the buy while open
+    std::int64_t bonusShares = 0; // received on ex-dates while held
+    Money dividends = 0;          // cash received, after tax
+    Money dividendTax = 0;
 
+    // The shares bought and the bonus shares: the sell covers them all.
+    std::int64_t heldShares() const { return shares + bonusShares; }
     Money cost() const { return valueOf(shares, buyPrice) + buyFees.total(); }
     // What the sell brings after its fees; closed positions only.
-    Money proceeds() const { return valueOf(shares, sellPrice) - sellFees.total(); }
-    // After both sides' fees; closed positions only.
-    Money netGain() const { return proceeds() - cost(); }
+    Money proceeds() const { return valueOf(heldShares(), sellPrice) - sellFees.total(); }
+    // After both sides' fees, dividends included; closed positions only.
+    Money netGain() const { return proceeds() + dividends - cost(); }
 };
 
 // Placed on the evening of its signal row.
@@ -93,9 +103,10 @@ enum class PriceLimit { Lower, Upper };
 class StockTrading
 {
 public:
-    // rows: the stock's whole file (limits need the row before); they must
-    // outlive this object.
-    StockTrading(const QString &code, const std::vector<AccountRow> &rows, const FeeSchedule &fees, int horizon);
+    // rows: the stock's whole file (limits need the row before); exRights:
+    // its events by row. Both must outlive this object.
+    StockTrading(const QString &code, const std::vector<AccountRow> &rows, const std::vector<ExRights> &exRights,
+                 const FeeSchedule &fees, int horizon);
 
     // Locked when the whole row sits at the limit price.
     bool lockedAt(int row, PriceLimit limit) const;
@@ -105,11 +116,20 @@ public:
     bool trySell(Holding &holding, int row) const;
     // The most shares the cash buys at price on row, fees included.
     std::int64_t affordable(Money cash, Price price, int row) const;
+    // On the event's row, before the order is worked: its points scaled.
+    static void applyExRights(const ExRights &event, BuyOrder &order);
+    // On the event's row, before the position is worked: its sell point
+    // scaled, its bonus shares and dividends received; the caller's cash
+    // grows by the entitlement's cash.
+    Entitlement applyExRights(const ExRights &event, Holding &holding) const;
 
 private:
     const AccountRow &at(int row) const { return rows_[std::size_t(row)]; }
+    // The price the row's limits come from.
+    Price limitBase(int row) const;
 
     const std::vector<AccountRow> &rows_;
+    const std::vector<ExRights> &exRights_;
     const FeeSchedule &fees_;
     const int horizon_;
     const Board board_;

@@ -64,7 +64,8 @@ QChart *equityChart(const AccountResult &result)
     for (std::size_t i = 0; i < result.equity.size(); ++i) {
         const qreal time = timeOf(result.dateOfSeries(i));
         account->append(time, yuanOf(result.equity[i].equity));
-        hold->append(time, yuanOf(result.equity[i].holdEquity));
+        if (i < result.holdRows)
+            hold->append(time, yuanOf(result.equity[i].holdEquity));
     }
     return chartOf({hold, account}, QStringLiteral("%.0f"));
 }
@@ -78,9 +79,11 @@ QChart *drawdownChart(const AccountResult &result)
     for (std::size_t i = 0; i < result.equity.size(); ++i) {
         const EquityRow &row = result.equity[i];
         accountPeak = std::max(accountPeak, row.equity);
-        holdPeak = std::max(holdPeak, row.holdEquity);
         const qreal time = timeOf(result.dateOfSeries(i));
         account->append(time, kPercent * (qreal(row.equity) / qreal(accountPeak) - 1));
+        if (i >= result.holdRows)
+            continue;
+        holdPeak = std::max(holdPeak, row.holdEquity);
         hold->append(time, kPercent * (qreal(row.holdEquity) / qreal(holdPeak) - 1));
     }
     return chartOf({hold, account}, QStringLiteral("%.0f"));

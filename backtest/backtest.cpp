@@ -20,7 +20,8 @@ void BacktestSummary::merge(const BacktestSummary &other)
     exRightsDays += other.exRightsDays;
 }
 
-BacktestResult runBacktest(std::vector<DailyPrices> rows, const std::vector<DaySignal> &daySignals, int horizon)
+BacktestResult runBacktest(std::vector<DailyPrices> rows, const std::vector<DaySignal> &daySignals, int horizon,
+                           const events::PlacedEvents &placed)
 {
     BacktestResult result;
     result.rows = std::move(rows);
@@ -35,7 +36,7 @@ BacktestResult runBacktest(std::vector<DailyPrices> rows, const std::vector<DayS
             tally->addDay(signal);
         if (signal.kind != DayKind::Prediction)
             continue;
-        result.trades.push_back(followPrediction(result.rows, signal, horizon));
+        result.trades.push_back(followPrediction(result.rows, signal, horizon, placed));
         for (Tally *tally : groups)
             tally->addTrade(result.trades.back());
     }

@@ -33,5 +33,7 @@ struct BacktestResult
     BacktestSummary summary;
 };
 
-// Day signals in day order, each for a row of rows; horizon >= 1.
-BacktestResult runBacktest(std::vector<DailyPrices> rows, const std::vector<DaySignal> &daySignals, int horizon);
+// Day signals in day order, each for a row of rows; horizon >= 1; the
+// events placed on the rows, if any.
+BacktestResult runBacktest(std::vector<DailyPrices> rows, const std::vector<DaySignal> &daySignals, int horizon,
+                           const events::PlacedEvents &placed = {});

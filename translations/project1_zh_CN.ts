@@ -800,6 +800,30 @@ Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad
         <source>Buy and hold</source>
         <translation>买入持有</translation>
     </message>
+    <message>
+        <source>Dividends after tax</source>
+        <translation>税后红利</translation>
+    </message>
+    <message>
+        <source>Dividend tax</source>
+        <translation>红利税</translation>
+    </message>
+    <message>
+        <source>Bonus shares</source>
+        <translation>送转股</translation>
+    </message>
+    <message>
+        <source>Days left out, a price gap without an event</source>
+        <translation>剔除天数（无除权除息事件的价格缺口）</translation>
+    </message>
+    <message>
+        <source>Buy and hold followed up to</source>
+        <translation>买入持有统计截至</translation>
+    </message>
+    <message>
+        <source>  then a price gap without an event on</source>
+        <translation>  其后无除权除息事件的价格缺口于</translation>
+    </message>
 </context>
 <context>
     <name>ScanChart</name>

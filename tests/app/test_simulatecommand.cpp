@@ -89,10 +89,10 @@ TEST(SimulateCommand, WritesTradesAndEquityAsCsv)
     QFile trades(workDir.filePath(QStringLiteral("trades.csv")));
     ASSERT_TRUE(trades.open(QIODevice::ReadOnly));
     const QList<QByteArray> tradeLines = trades.readAll().split('\n');
-    EXPECT_EQ(tradeLines.value(0), QByteArray("signal_date,buy_date,buy_price,shares,buy_fees,sell_date,sell_price,"
+    EXPECT_EQ(tradeLines.value(0), QByteArray("signal_date,buy_date,buy_price,shares,bonus_shares,dividends,buy_fees,sell_date,sell_price,"
                                               "sell_fees,outcome,net_gain,cash_after\r"));
     EXPECT_EQ(tradeLines.value(1),
-              QByteArray("1985-05-21,1985-05-22,3.42,29200,26.97,1985-05-31,3.46,128.31,reached,1012.72,101012.72\r"));
+              QByteArray("1985-05-21,1985-05-22,3.42,29200,0,0.00,26.97,1985-05-31,3.46,128.31,reached,1012.72,101012.72\r"));
     EXPECT_EQ(tradeLines.size(), 1 + 20 + 1); // the header, the positions, the end of the last line
     EXPECT_TRUE(tradeLines.value(20).contains(",open,,"));
     QFile equity(workDir.filePath(QStringLiteral("equity.csv")));
