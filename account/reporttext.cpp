@@ -1,5 +1,7 @@
 #include "reporttext.h"
 
+#include "ratiotext.h"
+
 #include "platform/textwidth.h"
 
 #include <QCoreApplication>
@@ -8,7 +10,6 @@
 
 namespace {
 
-constexpr int kRatioDecimals = 2;
 constexpr int kColumnWidth = 14;
 constexpr int kColumnGap = 2;
 
@@ -16,21 +17,6 @@ struct ReportText
 {
     Q_DECLARE_TR_FUNCTIONS(ReportText)
 };
-
-QString percentText(double share)
-{
-    return QString::number(share * 100, 'f', kRatioDecimals) + QStringLiteral(" %");
-}
-
-QString optionalPercent(const std::optional<double> &share)
-{
-    return share ? percentText(*share) : QString();
-}
-
-QString optionalRatio(const std::optional<double> &value)
-{
-    return value ? QString::number(*value, 'f', kRatioDecimals) : QString();
-}
 
 QString dateText(const AccountResult &result, std::size_t index)
 {

@@ -3,6 +3,7 @@
 #include "analysecommand.h"
 #include "backtestcommand.h"
 #include "simulatecommand.h"
+#include "portfoliocommand.h"
 #include "marketoptions.h"
 #include "scancommand.h"
 #include "terminaltext.h"
@@ -41,6 +42,7 @@ const Subcommand kSubcommands[] = {
     {"backtest", runBacktest},
     {"simulate", runSimulate},
     {"scan", runScan},
+    {"portfolio", runPortfolio},
 };
 
 const QStringList kInformationOptions = {QStringLiteral("-h"), QStringLiteral("--help"), QStringLiteral("-?"),
@@ -57,7 +59,9 @@ void describeWindow(QCommandLineParser &parser)
                         "                  %1 backtest [--horizon N] [--trades OUT.csv] FILE|FOLDER...\n"
                         "                  %1 simulate [--capital YUAN] [--horizon N] [--trades OUT.csv]\n"
                         "                           [--equity OUT.csv] [fee options] FILE|FOLDER...\n"
-                        "                  %1 scan [--horizon N] [--csv OUT.csv] FILE|FOLDER...")
+                        "                  %1 scan [--horizon N] [--csv OUT.csv] FILE|FOLDER...\n"
+                        "                  %1 portfolio [--positions N] [--horizon N] [--benchmark FILE|CODE]\n"
+                        "                           [--capital YUAN] [fee options] FILE|FOLDER...")
             .arg(QCoreApplication::applicationName()));
     parser.addHelpOption();
     parser.addVersionOption();

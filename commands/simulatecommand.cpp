@@ -1,5 +1,6 @@
 #include "simulatecommand.h"
 
+#include "accountoptions.h"
 #include "commandline.h"
 #include "filesreport.h"
 #include "progressline.h"
@@ -24,21 +25,10 @@ struct SimulateCommand
 
 struct Options
 {
-    QCommandLineOption capital{QStringLiteral("capital"),
-                               SimulateCommand::tr("Cash at the start, in yuan (default %1).").arg(moneyText(AccountRules().capital)),
-                               QStringLiteral("YUAN"), QStringLiteral("100000")};
     QCommandLineOption horizon{QStringLiteral("horizon"),
                                SimulateCommand::tr("Rows after the day of a prediction that its buy order stays valid (default %1).")
                                    .arg(AccountRules::kDefaultHorizon),
                                QStringLiteral("N"), QString::number(AccountRules::kDefaultHorizon)};
-    QCommandLineOption commission{QStringLiteral("commission"),
-                                  SimulateCommand::tr("Commission rate on both sides (default 0.00025)."), QStringLiteral("RATE"),
-                                  QStringLiteral("0.00025")};
-    QCommandLineOption minCommission{QStringLiteral("min-commission"),
-                                     SimulateCommand::tr("Smallest commission of a trade, in yuan (default 5)."),
-                                     QStringLiteral("YUAN"), QStringLiteral("5")};
-    QCommandLineOption noStampDuty{QStringLiteral("no-stamp-duty"), SimulateCommand::tr("Pay no stamp duty on sells.")};
-    QCommandLineOption noTransferFee{QStringLiteral("no-transfer-fee"), SimulateCommand::tr("Pay no transfer fee.")};
     QCommandLineOption trades{QStringLiteral("trades"), SimulateCommand::tr("Write every position as a CSV row to this file."),
                               QStringLiteral("OUT.csv")};
     QCommandLineOption equity{QStringLiteral("equity"),
@@ -65,7 +55,8 @@ void describe(QCommandLineParser &parser)
         "A FOLDER stands for its *.csv, *.txt and *.day files, sorted by name; in the charting software's layout\n"
         "(its install folder, vipdoc, a market's lday) for its day files by market (sh, sz, bj) and code.\n"
         "Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage."),
-        {o.capital, o.horizon, o.commission, o.minCommission, o.noStampDuty, o.noTransferFee, o.trades, o.equity});
+        QList<QCommandLineOption>{accountoptions::capital(), o.horizon} + accountoptions::feeOptions()
+            + QList<QCommandLineOption>{o.trades, o.equity});
 }
 
 // A CSV file written as results come in and put in place at the end.
@@ -120,42 +111,15 @@ int simulate(const QStringList &files, const AccountRules &rules, CsvFiles &csvF
     return report.print();
 }
 
-// Whole units of 10^-decimals from a decimal text; "." is the point.
-bool readOption(const QCommandLineParser &parser, const QCommandLineOption &option, int decimals, std::int64_t &units)
-{
-    const std::optional<std::int64_t> value =
-        readDecimal(parser.value(option), u'.', decimals, ExtraDecimals::Reject);
-    if (value)
-        units = *value;
-    return value.has_value();
-}
-
-QString optionError(const QCommandLineParser &parser, const QCommandLineOption &option, const QString &need)
-{
-    return SimulateCommand::tr("--%1 needs %2, not \"%3\".\n").arg(option.names().constFirst(), need, parser.value(option));
-}
-
 // The rules the options give, or the complaint about the first bad one.
 QString readRules(const QCommandLineParser &parser, AccountRules &rules)
 {
-    const Options &o = options();
-    const QString yuanNeeded = SimulateCommand::tr("an amount of yuan with at most two decimals");
-    const auto fen = [](std::int64_t units) { return units % kUnitsPerFen == 0; };
-    if (!readOption(parser, o.capital, kUnitDecimals, rules.capital) || !fen(rules.capital) || rules.capital <= 0)
-        return optionError(parser, o.capital, yuanNeeded);
     bool ok = false;
-    rules.horizon = parser.value(o.horizon).toInt(&ok);
+    rules.horizon = parser.value(options().horizon).toInt(&ok);
     if (!ok || rules.horizon < 1)
-        return optionError(parser, o.horizon, SimulateCommand::tr("a whole number of rows from 1 on"));
-    if (!readOption(parser, o.commission, kRateDecimals, rules.fees.commissionRate)
-        || rules.fees.commissionRate >= kWholeRate)
-        return optionError(parser, o.commission, SimulateCommand::tr("a rate below 1 with at most eight decimals"));
-    if (!readOption(parser, o.minCommission, kUnitDecimals, rules.fees.minimumCommission)
-        || !fen(rules.fees.minimumCommission))
-        return optionError(parser, o.minCommission, yuanNeeded);
-    rules.fees.stampDuty = !parser.isSet(o.noStampDuty);
-    rules.fees.transferFee = !parser.isSet(o.noTransferFee);
-    return QString();
+        return accountoptions::optionError(parser, options().horizon,
+                                           SimulateCommand::tr("a whole number of rows from 1 on"));
+    return accountoptions::read(parser, rules);
 }
 
 int simulateNamed(const QCommandLineParser &parser, const QStringList &files)
