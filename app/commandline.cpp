@@ -134,10 +134,12 @@ int runSubcommand(int &argc, char **argv, Describe describe, const Run &run)
     }
     MarketFilter filter;
     QString problem;
-    if (!marketoptions::read(parser, filter, problem)) {
+    events::Location eventsLocation;
+    if (!marketoptions::read(parser, filter, problem) || !marketoptions::read(parser, names, eventsLocation, problem)) {
         terminaltext::printError(problem + u'\n');
         return kUsageError;
     }
+    events::setLocation(eventsLocation);
     const QStringList files = priceFilesOf(names, filter);
     if (files.isEmpty()) {
         // Only folders were named, and none holds a price file.

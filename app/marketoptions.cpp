@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -23,6 +24,18 @@ QCommandLineOption marketOption()
                               QStringLiteral("sh,sz,bj"));
 }
 
+const QString kExRights = QStringLiteral("ex-rights");
+
+QCommandLineOption exRightsOption()
+{
+    return QCommandLineOption(kExRights,
+                              QCoreApplication::translate("MarketOptions",
+                                                          "Read the ex-rights events of day files (sh600000.csv for "
+                                                          "sh600000.day) from this folder instead of xdxr beside "
+                                                          "vipdoc or inside the folder named."),
+                              QStringLiteral("FOLDER"));
+}
+
 } // namespace
 
 namespace marketoptions {
@@ -31,6 +44,24 @@ void add(QCommandLineParser &parser)
 {
     parser.addOption(aSharesOption());
     parser.addOption(marketOption());
+    parser.addOption(exRightsOption());
+}
+
+bool read(const QCommandLineParser &parser, const QStringList &names, events::Location &location, QString &problem)
+{
+    location = {};
+    for (const QString &name : names) {
+        if (QFileInfo(name).isDir())
+            location.marketFolders << name;
+    }
+    if (!parser.isSet(kExRights))
+        return true;
+    location.folder = parser.value(kExRights);
+    if (!QFileInfo(location.folder).isDir()) {
+        problem = QCoreApplication::translate("MarketOptions", "--ex-rights: \"%1\" is no folder.").arg(location.folder);
+        return false;
+    }
+    return true;
 }
 
 bool read(const QCommandLineParser &parser, MarketFilter &filter, QString &problem)
