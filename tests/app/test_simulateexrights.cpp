@@ -62,4 +62,16 @@ TEST(SimulateExRights, WithoutEventsTheGapsLeaveDaysOutAndStopBuyAndHold)
                     .hasMatch());
 }
 
+TEST(SimulateExRights, TheEventsFolderCanBeNamed)
+{
+    TemporaryWorkDir workDir;
+    ASSERT_TRUE(QFile::copy(kDayFile, workDir.filePath(QStringLiteral("sh600000.day"))));
+    const ProgramRun result =
+        runProgram({QStringLiteral("simulate"), QStringLiteral("--ex-rights"), QStringLiteral(ACCOUNT_TEST_DATA "/xdxr"),
+                    QStringLiteral("sh600000.day")},
+                   workDir.filePath(QString()));
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_TRUE(hasLine(result.out, QStringLiteral("Bonus shares +0 +3312")));
+}
+
 } // namespace
