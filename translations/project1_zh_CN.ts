@@ -903,6 +903,8 @@ Bought at the open when it opens at or below the point, else at the point; as ma
 pays in lots of 100 (STAR: any number from 200). Sold from the next row on (T+1) when the high reaches
 the sell point, else at the close of the last valid row. No trade on a row locked at its price limit.
 Fees: commission, stamp duty on sells, transfer fee, each rounded half up to the fen.
+A day file&apos;s ex-rights events scale the points of orders and positions and pay bonus shares and dividends
+after tax; a day the backtest leaves out for a price gap without an event places no order.
 A FOLDER stands for its *.csv, *.txt and *.day files, sorted by name; in the charting software&apos;s layout
 (its install folder, vipdoc, a market&apos;s lday) for its day files by market (sh, sz, bj) and code.
 Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage.</source>
@@ -912,6 +914,8 @@ Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad
 （科创板：200 股起任意股数）。从下一行起（T+1）最高价触及卖出点时卖出，否则按最后有效行的收盘价卖出。
 涨跌停封板的行不交易。
 费用：佣金、卖出印花税、过户费，各自四舍五入到分。
+日线文件的除权除息事件按比例调整委托与持仓的买卖点，并计入送转股和税后红利；
+回测因无除权除息事件的价格缺口而剔除的日子不挂委托。
 FOLDER 代表其中的 *.csv、*.txt 和 *.day 文件，按文件名排序；若是行情软件的目录结构（其安装目录、vipdoc、某市场的 lday），
 则代表其中的日线文件，按市场（sh、sz、bj）和代码排序。
 退出状态：0 所有文件均已读取，1 有文件无法读取或写入，2 用法错误。</translation>
