@@ -11,10 +11,9 @@ constexpr int kOldLongPercent = 5;
 constexpr int kPercent = 100;
 constexpr std::int64_t kTenShares = 10;
 
-// numerator / denominator rounded half up; both >= 0, denominator > 0.
-std::int64_t roundedHalfUp(__int128 numerator, __int128 denominator)
+std::int64_t roundedHalfUp(events::Wide numerator, events::Wide denominator)
 {
-    return std::int64_t((2 * numerator + denominator) / (2 * denominator));
+    return std::int64_t(events::roundHalfUp(numerator, denominator));
 }
 
 } // namespace
