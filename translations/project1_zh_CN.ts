@@ -313,6 +313,49 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
     </message>
 </context>
 <context>
+    <name>EventsFileError</name>
+    <message>
+        <source>ex-rights file &quot;%1&quot;, line %2: %3</source>
+        <translation>除权除息文件“%1”，第 %2 行：%3</translation>
+    </message>
+    <message>
+        <source>ex-rights file &quot;%1&quot;: %2</source>
+        <translation>除权除息文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>no header line</source>
+        <translation>没有标题行</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>缺少 %1 列</translation>
+    </message>
+    <message>
+        <source>the category &quot;%1&quot; is no whole number</source>
+        <translation>类别“%1”不是整数</translation>
+    </message>
+    <message>
+        <source>the date &quot;%1&quot; is neither like 2015-05-05 nor like 20150505</source>
+        <translation>日期“%1”既不是 2015-05-05 也不是 20150505 的格式</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no number of at most nine digits before the point and six after it</source>
+        <translation>%1“%2”不是整数部分最多九位、小数最多六位的数</translation>
+    </message>
+    <message>
+        <source>too many events within 60 rows to adjust exactly</source>
+        <translation>60 行内的除权除息事件太多，无法精确复权</translation>
+    </message>
+    <message>
+        <source>%1 fields, the header&apos;s columns need %2</source>
+        <translation>只有 %1 个字段，标题行的列需要 %2 个</translation>
+    </message>
+    <message>
+        <source>the cash dividend leaves no price above 0 from the close before the ex-date</source>
+        <translation>现金分红不低于除权除息日前收盘价，除权后价格不为正</translation>
+    </message>
+</context>
+<context>
     <name>ExRights</name>
     <message>
         <source>&quot;%1&quot;: the open of %2 lies beyond the daily limit, an ex-rights gap; the averages mix prices from before and after it.</source>
@@ -336,6 +379,14 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
     <message>
         <source>--market needs at least one of sh, sz and bj.</source>
         <translation>--market 至少需要 sh、sz、bj 之一。</translation>
+    </message>
+    <message>
+        <source>Read the ex-rights events of day files (sh600000.csv for sh600000.day) from this folder instead of xdxr beside vipdoc or inside the folder named.</source>
+        <translation>从此文件夹读取日线文件的除权除息记录（sh600000.day 对应 sh600000.csv），而不是 vipdoc 旁边或所给文件夹内的 xdxr。</translation>
+    </message>
+    <message>
+        <source>--ex-rights: &quot;%1&quot; is no folder.</source>
+        <translation>--ex-rights：“%1”不是文件夹。</translation>
     </message>
 </context>
 <context>
@@ -615,6 +666,10 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
     <message>
         <source>volume</source>
         <translation>成交量</translation>
+    </message>
+    <message>
+        <source>ex-date</source>
+        <translation>除权除息日</translation>
     </message>
 </context>
 <context>
