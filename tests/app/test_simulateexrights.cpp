@@ -1,7 +1,6 @@
 // simulate on a real day file (sh600000) with and without its events file
-// (xdxr/ beside vipdoc/, illustrative values: 3 bonus shares and 1.00 yuan
-// per 10 shares on 2010-06-10, 3 and 1.60 on 2011-06-03, 3.00 yuan on
-// 2012-06-26, 5.50 yuan on 2013-06-03).
+// (xdxr/ beside vipdoc/: 3.5 bonus shares and 0.05 yuan per 10 shares on
+// 2010-06-10, 3 and 1.60 on 2011-06-03).
 #include "programrun.h"
 #include "temporaryworkdir.h"
 
@@ -12,7 +11,7 @@
 
 namespace {
 
-const QString kDayFile = QStringLiteral(ACCOUNT_TEST_DATA "/vipdoc/sh/lday/sh600000.day");
+const QString kDayFile = QStringLiteral(EVENTS_MARKET_DATA "/vipdoc/sh/lday/sh600000.day");
 
 QByteArray fileBytes(const QString &fileName)
 {
@@ -26,8 +25,8 @@ bool hasLine(const QStringList &lines, const QString &pattern)
     return std::any_of(lines.begin(), lines.end(), [&](const QString &line) { return expression.match(line).hasMatch(); });
 }
 
-// Held from 2010-04-20 over 2010-06-10: 4900 shares receive 1470 bonus
-// shares and 490.00 yuan less 10 % tax; all 6370 are sold at 14.48.
+// Held from 2010-04-20 over 2010-06-10: 4900 shares receive 1715 bonus
+// shares and 24.50 yuan less 10 % tax; all 6615 are sold at 14.48.
 TEST(SimulateExRights, TheAccountAndBuyAndHoldReceiveTheEvents)
 {
     TemporaryWorkDir workDir;
@@ -36,11 +35,11 @@ TEST(SimulateExRights, TheAccountAndBuyAndHoldReceiveTheEvents)
                                          workDir.filePath(QString()));
     EXPECT_EQ(result.status, 0) << result.err.toStdString();
     EXPECT_TRUE(fileBytes(workDir.filePath(QStringLiteral("trades.csv")))
-                    .contains("\r\n2010-04-19,2010-04-20,20.34,4900,1470,441.00,26.91,2010-06-21,14.48,117.14,expired,"
-                              "-7131.45,92868.55\r\n"));
-    EXPECT_TRUE(hasLine(result.out, QStringLiteral("Dividends after tax +3092.40 +7759.32")));
-    EXPECT_TRUE(hasLine(result.out, QStringLiteral("Dividend tax +343.60 +614.28")));
-    EXPECT_TRUE(hasLine(result.out, QStringLiteral("Bonus shares +3000 +3312")));
+                    .contains("\r\n2010-04-19,2010-04-20,20.34,4900,1715,22.05,26.91,2010-06-21,14.48,121.66,expired,"
+                              "-4007.32,95992.68\r\n"));
+    EXPECT_TRUE(hasLine(result.out, QStringLiteral("Dividends after tax +799.65 +954.72")));
+    EXPECT_TRUE(hasLine(result.out, QStringLiteral("Dividend tax +88.85 +106.08")));
+    EXPECT_TRUE(hasLine(result.out, QStringLiteral("Bonus shares +3335 +3624")));
     EXPECT_FALSE(result.out.join(u'\n').contains(QStringLiteral("gap")));
 }
 
@@ -67,11 +66,11 @@ TEST(SimulateExRights, TheEventsFolderCanBeNamed)
     TemporaryWorkDir workDir;
     ASSERT_TRUE(QFile::copy(kDayFile, workDir.filePath(QStringLiteral("sh600000.day"))));
     const ProgramRun result =
-        runProgram({QStringLiteral("simulate"), QStringLiteral("--ex-rights"), QStringLiteral(ACCOUNT_TEST_DATA "/xdxr"),
+        runProgram({QStringLiteral("simulate"), QStringLiteral("--ex-rights"), QStringLiteral(EVENTS_MARKET_DATA "/xdxr"),
                     QStringLiteral("sh600000.day")},
                    workDir.filePath(QString()));
     EXPECT_EQ(result.status, 0) << result.err.toStdString();
-    EXPECT_TRUE(hasLine(result.out, QStringLiteral("Bonus shares +0 +3312")));
+    EXPECT_TRUE(hasLine(result.out, QStringLiteral("Bonus shares +0 +3624")));
 }
 
 } // namespace
