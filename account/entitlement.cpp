@@ -11,10 +11,9 @@ constexpr int kOldLongPercent = 5;
 constexpr int kPercent = 100;
 constexpr std::int64_t kTenShares = 10;
 
-// numerator / denominator rounded half up; both >= 0, denominator > 0.
-std::int64_t roundedHalfUp(__int128 numerator, __int128 denominator)
+std::int64_t roundedHalfUp(events::Wide numerator, events::Wide denominator)
 {
-    return std::int64_t((2 * numerator + denominator) / (2 * denominator));
+    return std::int64_t(events::roundHalfUp(numerator, denominator));
 }
 
 } // namespace
@@ -39,7 +38,7 @@ int dividendTaxPercent(const QDate &bought, const QDate &exDate)
 Entitlement entitlementOf(std::int64_t shares, const QDate &bought, const ExRights &event)
 {
     constexpr std::int64_t kFenPerYuan = kUnitsPerYuan / kUnitsPerFen;
-    const __int128 perTen = static_cast<__int128>(kTenShares) * kMicrosPerUnit;
+    const __int128 perTen = static_cast<__int128>(kTenShares) * events::kMicrosPerUnit;
     Entitlement entitlement;
     entitlement.bonusShares = std::int64_t(static_cast<__int128>(shares) * event.bonusPer10 / perTen);
     const std::int64_t fen = roundedHalfUp(static_cast<__int128>(shares) * event.cashPer10 * kFenPerYuan, perTen);

@@ -6,11 +6,10 @@
 
 #include "money.h"
 
+#include "events/exrightsevent.h"
+
 #include <QDate>
 #include <cstdint>
-
-// Millionths: the events' figures as exact decimals.
-constexpr std::int64_t kMicrosPerUnit = 1000000;
 
 struct ExRights
 {
@@ -19,8 +18,8 @@ struct ExRights
     Price closeBefore = 0; // C: the close of the row before
     Price reference = 0;   // P: the row's limits come from it
     Price priceStep = kUnitsPerFen; // the prices' last decimal: the fen, 0.001 yuan for funds
-    std::int64_t cashPer10 = 0;     // yuan per 10 shares, in millionths
-    std::int64_t bonusPer10 = 0;    // bonus and transfer shares per 10 shares, in millionths
+    events::Micros cashPer10 = 0;   // FenHong: yuan per 10 shares
+    events::Micros bonusPer10 = 0;  // SongZhuanGu: bonus and transfer shares per 10 shares
 };
 
 // price × P / C, rounded half up to the event's price step.

@@ -25,6 +25,7 @@ BacktestResult runBacktest(std::vector<DailyPrices> rows, const std::vector<DayS
 {
     BacktestResult result;
     result.rows = std::move(rows);
+    result.placed = placed;
     BacktestSummary &summary = result.summary;
     result.trades.reserve(std::count_if(daySignals.begin(), daySignals.end(),
                                         [](const DaySignal &signal) { return signal.kind == DayKind::Prediction; }));

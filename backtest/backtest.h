@@ -31,6 +31,7 @@ struct BacktestResult
     std::vector<DailyPrices> rows;
     std::vector<Trade> trades; // one per prediction, in day order
     BacktestSummary summary;
+    events::PlacedEvents placed; // a day file's events on the rows
 };
 
 // Day signals in day order, each for a row of rows; horizon >= 1; the

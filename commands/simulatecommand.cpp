@@ -52,6 +52,8 @@ void describe(QCommandLineParser &parser)
         "pays in lots of 100 (STAR: any number from 200). Sold from the next row on (T+1) when the high reaches\n"
         "the sell point, else at the close of the last valid row. No trade on a row locked at its price limit.\n"
         "Fees: commission, stamp duty on sells, transfer fee, each rounded half up to the fen.\n"
+        "A day file's ex-rights events scale the points of orders and positions and pay bonus shares and dividends\n"
+        "after tax; a day the backtest leaves out for a price gap without an event places no order.\n"
         "A FOLDER stands for its *.csv, *.txt and *.day files, sorted by name; in the charting software's layout\n"
         "(its install folder, vipdoc, a market's lday) for its day files by market (sh, sz, bj) and code.\n"
         "Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage."),

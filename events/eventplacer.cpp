@@ -20,8 +20,8 @@ void EventPlacer::add(const QDate &date, std::int64_t closeUnits)
         const std::int64_t reference = referencePrice(close, events_[next_], placed_.decimals);
         if (reference <= 0)
             throw EventsFileError(fileName_, events_[next_].line,
-                                  EventsFileError::tr("the dividend leaves no price from the close before, %1 units")
-                                      .arg(close));
+                                  EventsFileError::tr("the cash dividend leaves no price above 0 from the close "
+                                                      "before the ex-date"));
         placed_.applied.push_back({rows_, events_[next_], close, reference});
         close = reference;
     }

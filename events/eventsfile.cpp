@@ -91,7 +91,7 @@ private:
     QString cell(const QStringList &fields, int column) const
     {
         if (index_[column] >= fields.size())
-            fail(EventsFileError::tr("%1 fields, the header names %2").arg(fields.size()).arg(index_[column] + 1));
+            fail(EventsFileError::tr("%1 fields, the header's columns need %2").arg(fields.size()).arg(index_[column] + 1));
         return fields[index_[column]];
     }
 

@@ -17,23 +17,19 @@ events::Location &configured()
     return location;
 }
 
-// xdxr/ beside the nearest vipdoc/ the file lies under.
-QString besideVipdoc(const QFileInfo &dayFile, const QString &name)
+// xdxr/ beside the nearest vipdoc/ the file lies under; worked out on the
+// path's text, so that a file without events costs one look at the disk.
+QString besideVipdoc(const QString &path, const QString &name)
 {
-    QDir folder = dayFile.absoluteDir();
-    do {
-        if (folder.dirName().compare(QStringLiteral("vipdoc"), Qt::CaseInsensitive) == 0) {
-            const QFileInfo candidate(folder.absoluteFilePath(QStringLiteral("../%1/%2").arg(kEventsFolder, name)));
-            if (candidate.isFile())
-                return candidate.absoluteFilePath();
-        }
-    } while (folder.cdUp());
-    return QString();
+    const qsizetype vipdoc = path.lastIndexOf(QStringLiteral("/vipdoc/"), -1, Qt::CaseInsensitive);
+    if (vipdoc < 0)
+        return QString();
+    const QString candidate = path.left(vipdoc + 1) + kEventsFolder + u'/' + name;
+    return QFileInfo(candidate).isFile() ? candidate : QString();
 }
 
-QString inMarketFolder(const QFileInfo &dayFile, const QString &name, const QStringList &folders)
+QString inMarketFolder(const QString &path, const QString &name, const QStringList &folders)
 {
-    const QString path = dayFile.absoluteFilePath();
     for (const QString &each : folders) {
         const QDir folder(each);
         if (!path.startsWith(folder.absolutePath() + u'/'))
@@ -53,8 +49,9 @@ QString eventsFileName(const QString &dayFileName, const events::Location &where
         const QFileInfo candidate(QDir(where.folder).absoluteFilePath(name));
         return candidate.isFile() ? candidate.filePath() : QString();
     }
-    const QString beside = besideVipdoc(dayFile, name);
-    return beside.isEmpty() ? inMarketFolder(dayFile, name, where.marketFolders) : beside;
+    const QString path = dayFile.absoluteFilePath();
+    const QString beside = besideVipdoc(path, name);
+    return beside.isEmpty() ? inMarketFolder(path, name, where.marketFolders) : beside;
 }
 
 } // namespace

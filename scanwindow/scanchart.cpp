@@ -2,6 +2,7 @@
 
 #include "charts/tradechart.h"
 
+#include "backtest/adjustedrows.h"
 #include "bars/barreader.h"
 
 #include <QCandlestickSeries>
@@ -10,6 +11,7 @@
 #include <QDateTimeAxis>
 #include <QLineSeries>
 #include <QPen>
+#include <QScatterSeries>
 #include <QValueAxis>
 #include <algorithm>
 
@@ -67,6 +69,23 @@ QLineSeries *level(const QString &name, const QString &price, const BacktestResu
     return series;
 }
 
+// Each ex-date among the shown rows, marked beneath its low.
+QScatterSeries *exDates(const BacktestResult &adjusted, int firstShown)
+{
+    auto *series = new QScatterSeries;
+    series->setName(QCoreApplication::translate("ScanChart", "ex-date"));
+    series->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
+    series->setMarkerSize(9);
+    series->setColor(QColor(120, 120, 120));
+    for (const events::AppliedEvent &event : adjusted.placed.applied) {
+        if (event.row >= firstShown) {
+            const DailyPrices &row = adjusted.rows[std::size_t(event.row)];
+            series->append(timeOf(row.date), fpenv::toDouble(row.low));
+        }
+    }
+    return series;
+}
+
 // The bars fill the bottom quarter of the plot and the candles the rest:
 // the volume axis reaches four times the highest volume, the price axis
 // reaches down by a third of its range. Each bar is a body from nothing
@@ -112,9 +131,12 @@ QMap<QDate, qreal> lastVolumes(const QString &fileName)
     return volumes;
 }
 
-CandleChart *scanChart(const BacktestResult &result, const ScanRow &row, const QMap<QDate, qreal> &volumes,
+CandleChart *scanChart(const BacktestResult &unadjusted, const ScanRow &row, const QMap<QDate, qreal> &volumes,
                        const MarketColours &colours)
 {
+    // The shown rows and the 60 before them, for the averages.
+    const BacktestResult result =
+        adjustedToLastRow(unadjusted, std::max(0, int(unadjusted.rows.size()) - kScanChartRows - kRowsNeeded));
     const BacktestResult shown = lastRows(result);
     CandleChart *chart = tradeChart(shown, colours);
     chart->showYear(kEveryRow);
@@ -133,6 +155,8 @@ CandleChart *scanChart(const BacktestResult &result, const ScanRow &row, const Q
         prices->setRange(std::min(prices->min(), row.buyPoint.toDouble() - margin),
                          std::max(prices->max(), row.sellPoint.toDouble() + margin));
     }
+    if (!result.placed.applied.empty())
+        chart->addOnAxes(exDates(result, firstShown));
     addVolumes(*chart, shown, volumes);
     return chart;
 }

@@ -3,6 +3,8 @@
 // averages of the closes as lines, tonight's buy and sell points as level
 // lines named 买点 and 抛点, the backtest's closed trades in that range, and
 // each day's volume as a bar in the bottom band, in the colour of its day.
+// A day file's prices are adjusted as of its last row by its events, and
+// the ex-dates are marked.
 #pragma once
 
 #include "charts/candlechart.h"

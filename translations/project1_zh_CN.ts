@@ -354,6 +354,49 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
     </message>
 </context>
 <context>
+    <name>EventsFileError</name>
+    <message>
+        <source>ex-rights file &quot;%1&quot;, line %2: %3</source>
+        <translation>除权除息文件“%1”，第 %2 行：%3</translation>
+    </message>
+    <message>
+        <source>ex-rights file &quot;%1&quot;: %2</source>
+        <translation>除权除息文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>no header line</source>
+        <translation>没有标题行</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>缺少 %1 列</translation>
+    </message>
+    <message>
+        <source>the category &quot;%1&quot; is no whole number</source>
+        <translation>类别“%1”不是整数</translation>
+    </message>
+    <message>
+        <source>the date &quot;%1&quot; is neither like 2015-05-05 nor like 20150505</source>
+        <translation>日期“%1”既不是 2015-05-05 也不是 20150505 的格式</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no number of at most nine digits before the point and six after it</source>
+        <translation>%1“%2”不是整数部分最多九位、小数最多六位的数</translation>
+    </message>
+    <message>
+        <source>too many events within 60 rows to adjust exactly</source>
+        <translation>60 行内的除权除息事件太多，无法精确复权</translation>
+    </message>
+    <message>
+        <source>%1 fields, the header&apos;s columns need %2</source>
+        <translation>只有 %1 个字段，标题行的列需要 %2 个</translation>
+    </message>
+    <message>
+        <source>the cash dividend leaves no price above 0 from the close before the ex-date</source>
+        <translation>现金分红不低于除权除息日前收盘价，除权后价格不为正</translation>
+    </message>
+</context>
+<context>
     <name>ExRights</name>
     <message>
         <source>&quot;%1&quot;: the open of %2 lies beyond the daily limit, an ex-rights gap; the averages mix prices from before and after it.</source>
@@ -377,6 +420,14 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
     <message>
         <source>--market needs at least one of sh, sz and bj.</source>
         <translation>--market 至少需要 sh、sz、bj 之一。</translation>
+    </message>
+    <message>
+        <source>Read the ex-rights events of day files (sh600000.csv for sh600000.day) from this folder instead of xdxr beside vipdoc or inside the folder named.</source>
+        <translation>从此文件夹读取日线文件的除权除息记录（sh600000.day 对应 sh600000.csv），而不是 vipdoc 旁边或所给文件夹内的 xdxr。</translation>
+    </message>
+    <message>
+        <source>--ex-rights: &quot;%1&quot; is no folder.</source>
+        <translation>--ex-rights：“%1”不是文件夹。</translation>
     </message>
 </context>
 <context>
@@ -835,6 +886,10 @@ Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad
         <source>volume</source>
         <translation>成交量</translation>
     </message>
+    <message>
+        <source>ex-date</source>
+        <translation>除权除息日</translation>
+    </message>
 </context>
 <context>
     <name>ScanCommand</name>
@@ -1088,6 +1143,8 @@ Bought at the open when it opens at or below the point, else at the point; as ma
 pays in lots of 100 (STAR: any number from 200). Sold from the next row on (T+1) when the high reaches
 the sell point, else at the close of the last valid row. No trade on a row locked at its price limit.
 Fees: commission, stamp duty on sells, transfer fee, each rounded half up to the fen.
+A day file&apos;s ex-rights events scale the points of orders and positions and pay bonus shares and dividends
+after tax; a day the backtest leaves out for a price gap without an event places no order.
 A FOLDER stands for its *.csv, *.txt and *.day files, sorted by name; in the charting software&apos;s layout
 (its install folder, vipdoc, a market&apos;s lday) for its day files by market (sh, sz, bj) and code.
 Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage.</source>
@@ -1097,6 +1154,8 @@ Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad
 （科创板：200 股起任意股数）。从下一行起（T+1）最高价触及卖出点时卖出，否则按最后有效行的收盘价卖出。
 涨跌停封板的行不交易。
 费用：佣金、卖出印花税、过户费，各自四舍五入到分。
+日线文件的除权除息事件按比例调整委托与持仓的买卖点，并计入送转股和税后红利；
+回测因无除权除息事件的价格缺口而剔除的日子不挂委托。
 FOLDER 代表其中的 *.csv、*.txt 和 *.day 文件，按文件名排序；若是行情软件的目录结构（其安装目录、vipdoc、某市场的 lday），
 则代表其中的日线文件，按市场（sh、sz、bj）和代码排序。
 退出状态：0 所有文件均已读取，1 有文件无法读取或写入，2 用法错误。</translation>
