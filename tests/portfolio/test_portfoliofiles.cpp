@@ -44,10 +44,10 @@ TEST(PortfolioFiles, TradesEquityAndMonthlyCsv)
     const std::vector<Money> benchmark = {yuan(10000), yuan(10100), yuan(10100), yuan(9999), yuan(10000)};
     const PortfolioResult result = runPortfolio(stocks, std::vector<TrackRecord>(2), calendarOf(5), benchmark, rules(2));
     EXPECT_EQ(portfolioTradesCsv(stocks, result),
-              "code,signal_date,buy_date,buy_price,shares,buy_fees,sell_date,sell_price,sell_fees,outcome,net_gain,"
-              "cash_after\r\n"
-              "sz000001,2024-01-01,2024-01-02,10.00,500,0.00,2024-01-03,11.00,0.00,reached,500.00,10500.00\r\n"
-              "sh600001,2024-01-03,2024-01-04,10.00,500,0.00,,,,open,,5500.00\r\n");
+              "code,signal_date,buy_date,buy_price,shares,bonus_shares,dividends,buy_fees,sell_date,sell_price,sell_fees,"
+              "outcome,net_gain,cash_after\r\n"
+              "sz000001,2024-01-01,2024-01-02,10.00,500,0,0.00,0.00,2024-01-03,11.00,0.00,reached,500.00,10500.00\r\n"
+              "sh600001,2024-01-03,2024-01-04,10.00,500,0,0.00,0.00,,,,open,,5500.00\r\n");
     EXPECT_EQ(portfolioEquityCsv(result, true),
               "date,cash,positions,invested,equity,benchmark\r\n"
               "2024-01-01,10000.00,0,0.00,10000.00,10000.00\r\n"
