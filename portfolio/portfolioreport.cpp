@@ -38,6 +38,7 @@ AccountResult asAccount(const PortfolioResult &result, const PortfolioRules &rul
         account.positions.push_back(trade.position);
     for (const PortfolioDay &day : result.days)
         account.equity.push_back({day.cash, day.positions, day.equity, day.benchmark});
+    account.holdRows = account.equity.size();
     return account;
 }
 
