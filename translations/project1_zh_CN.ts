@@ -354,6 +354,13 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
     </message>
 </context>
 <context>
+    <name>EventsFileError</name>
+    <message>
+        <source>too many events within 60 rows to adjust exactly</source>
+        <translation>60 行内的除权除息事件太多，无法精确复权</translation>
+    </message>
+</context>
+<context>
     <name>ExRights</name>
     <message>
         <source>&quot;%1&quot;: the open of %2 lies beyond the daily limit, an ex-rights gap; the averages mix prices from before and after it.</source>
