@@ -22,7 +22,8 @@ struct LoadedStock
 LoadedStock loadStock(const QString &fileName, const std::vector<int> &horizons)
 {
     AccountInput input = accountInputOfFile(fileName);
-    LoadedStock loaded{{dayfile::marketCodeOf(fileName).market, input.code, std::move(input.rows), input.firstRow},
+    LoadedStock loaded{{dayfile::marketCodeOf(fileName).market, input.code, std::move(input.rows), input.firstRow,
+                        std::move(input.exRights), std::move(input.gapRows)},
                        {}};
     for (const int horizon : horizons)
         loaded.records.emplace_back(backtestFile(fileName, horizon).trades);

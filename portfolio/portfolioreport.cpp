@@ -38,6 +38,7 @@ AccountResult asAccount(const PortfolioResult &result, const PortfolioRules &rul
         account.positions.push_back(trade.position);
     for (const PortfolioDay &day : result.days)
         account.equity.push_back({day.cash, day.positions, day.equity, day.benchmark});
+    account.holdRows = account.equity.size();
     return account;
 }
 
@@ -87,6 +88,9 @@ QList<Line> tradeLines(const PortfolioResult &result, const PortfolioReport &rep
         {accountLabel("Stamp duty"), moneyText(result.fees.stampDuty), QString()},
         {accountLabel("Transfer fee"), moneyText(result.fees.transferFee), QString()},
         {accountLabel("Orders dropped, too little cash"), QString::number(result.tooLittleCash), QString()},
+        {accountLabel("Dividends after tax"), moneyText(a.dividends), QString()},
+        {accountLabel("Dividend tax"), moneyText(a.dividendTax), QString()},
+        {accountLabel("Bonus shares"), QString::number(a.bonusShares), QString()},
         {PortfolioReportText::tr("Average stocks held"), QString::number(f.averageHeld, 'f', kRatioDecimals), QString()},
         {PortfolioReportText::tr("Turnover, per year"), optionalRatio(f.turnover), QString()},
         {PortfolioReportText::tr("Annualised volatility"), optionalPercent(f.volatility), QString()},

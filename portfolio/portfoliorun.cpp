@@ -3,6 +3,7 @@
 #include "ranking.h"
 
 #include "account/stocktrading.h"
+#include "backtest/exrightsdays.h"
 
 #include <algorithm>
 #include <map>
@@ -26,8 +27,13 @@ public:
           cursor_(stocks.size(), -1), hasOrder_(stocks.size(), false)
     {
         trading_.reserve(stocks.size());
-        for (const PortfolioStock &stock : stocks)
-            trading_.emplace_back(stock.code, stock.rows, rules_.account.fees, rules_.account.horizon);
+        nextEvent_.reserve(stocks.size());
+        leftOut_.reserve(stocks.size());
+        for (const PortfolioStock &stock : stocks) {
+            trading_.emplace_back(stock.code, stock.rows, stock.exRights, rules_.account.fees, rules_.account.horizon);
+            nextEvent_.push_back(0);
+            leftOut_.push_back(daysAroundGaps(stock.gapRows, qsizetype(stock.rows.size()), rules_.account.horizon));
+        }
     }
 
     void run(const std::vector<QDate> &calendar, const std::vector<Money> &benchmark)
@@ -36,6 +42,7 @@ public:
             startBefore(calendar.front());
         for (std::size_t day = 0; day < calendar.size(); ++day) {
             advanceTo(calendar[day]);
+            exRights();
             sell();
             buy();
             const PortfolioDay closing = close(calendar[day], benchmark.empty() ? 0 : benchmark[day]);
@@ -77,6 +84,27 @@ private:
             tradesToday_[std::size_t(stock)] = true;
     }
 
+    // Today's events of the stocks with a row, before any trading.
+    void exRights()
+    {
+        for (const int stock : today_) {
+            const auto s = std::size_t(stock);
+            const std::vector<ExRights> &events = stocks_[s].exRights;
+            for (; nextEvent_[s] < events.size() && events[nextEvent_[s]].row <= cursor_[s]; ++nextEvent_[s]) {
+                const ExRights &event = events[nextEvent_[s]];
+                if (event.row < cursor_[s])
+                    continue; // before the first day
+                for (LiveOrder &live : orders_) {
+                    if (live.stock == stock)
+                        StockTrading::applyExRights(event, live.order);
+                }
+                const auto held = holdings_.find(stock);
+                if (held != holdings_.end())
+                    cash_ += trading_[s].applyExRights(event, held->second).cash();
+            }
+        }
+    }
+
     void sell()
     {
         for (auto it = holdings_.begin(); it != holdings_.end();) {
@@ -90,7 +118,7 @@ private:
             cash_ += position.proceeds();
             position.cashAfter = cash_;
             result_.fees.add(position.sellFees);
-            result_.traded += valueOf(position.shares, position.sellPrice);
+            result_.traded += valueOf(position.heldShares(), position.sellPrice);
             result_.trades.push_back({stock, position});
             it = holdings_.erase(it);
         }
@@ -129,7 +157,7 @@ private:
     {
         PortfolioDay day{date, cash_, int(holdings_.size()), 0, 0, benchmark};
         for (const auto &[stock, holding] : holdings_)
-            day.invested += valueOf(holding.position.shares, rowOf(stock).close);
+            day.invested += valueOf(holding.position.heldShares(), rowOf(stock).close);
         day.equity = day.cash + day.invested;
         return day;
     }
@@ -141,7 +169,8 @@ private:
         for (const int stock : today_) {
             const auto s = std::size_t(stock);
             const AccountRow &row = rowOf(stock);
-            if (!row.prediction || cursor_[s] < stocks_[s].firstRow || holdings_.count(stock) > 0)
+            if (!row.prediction || cursor_[s] < stocks_[s].firstRow || holdings_.count(stock) > 0
+                || leftOut_[s][std::size_t(cursor_[s])])
                 continue;
             if (hasOrder_[s])
                 replace(stock, *row.prediction);
@@ -200,6 +229,8 @@ private:
     std::vector<int> today_;  // stocks with a row on the day
     std::vector<bool> tradesToday_;
     std::vector<bool> hasOrder_;
+    std::vector<std::size_t> nextEvent_;   // each stock's first event not yet applied
+    std::vector<std::vector<bool>> leftOut_; // each stock's days left out for a gap
     std::map<int, Holding> holdings_; // by stock: in order of market and code
     std::vector<LiveOrder> orders_;   // in the order placed
 };

@@ -11,7 +11,10 @@
 // minTrades closed predictions, ranked (ranking.h); the best take the free
 // slots (positions − held − live orders), each with a budget of the
 // evening's equity / positions rounded down to the fen. A stock without a
-// row keeps its last close and cannot trade.
+// row keeps its last close and cannot trade. On an ex-date, before the
+// day's trading, the stock's order and held position follow the event as
+// the account's do; a day spanning a price gap no event explains (the
+// backtest leaves it out) places no order.
 #pragma once
 
 #include "portfoliofigures.h"
@@ -39,6 +42,8 @@ struct PortfolioStock
     QString code;
     std::vector<AccountRow> rows; // the whole file
     int firstRow = 0;             // the first analysed row
+    std::vector<ExRights> exRights; // by row
+    std::vector<qsizetype> gapRows; // price gaps no event explains
 
     QString name() const { return market + code; }
 };

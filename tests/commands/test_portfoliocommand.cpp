@@ -68,7 +68,7 @@ TEST_F(PortfolioCommand, OneStockIsItsAccountBesideTheIndex)
     EXPECT_EQ(lineStarting(result.out, QStringLiteral("Trades")), QStringLiteral("Trades 20"));
     EXPECT_FALSE(lineStarting(result.out, QStringLiteral("Beta")).isEmpty());
     const QList<QByteArray> trades = lines(QStringLiteral("trades.csv"));
-    EXPECT_EQ(trades.value(1), QByteArray("ttrc,1985-05-21,1985-05-22,3.42,29200,26.97,1985-05-31,3.46,128.31,reached,"
+    EXPECT_EQ(trades.value(1), QByteArray("ttrc,1985-05-21,1985-05-22,3.42,29200,0,0.00,26.97,1985-05-31,3.46,128.31,reached,"
                                           "1012.72,101012.72\r"));
     EXPECT_EQ(trades.size(), 1 + 20 + 1);
     const QList<QByteArray> equity = lines(QStringLiteral("equity.csv"));

@@ -2,6 +2,7 @@
 #include "portfoliomarkets.h"
 
 #include "portfolio/portfoliocsv.h"
+#include "portfolio/portfolioreport.h"
 #include "portfolio/portfoliosweep.h"
 
 #include <gtest/gtest.h>
@@ -44,10 +45,10 @@ TEST(PortfolioFiles, TradesEquityAndMonthlyCsv)
     const std::vector<Money> benchmark = {yuan(10000), yuan(10100), yuan(10100), yuan(9999), yuan(10000)};
     const PortfolioResult result = runPortfolio(stocks, std::vector<TrackRecord>(2), calendarOf(5), benchmark, rules(2));
     EXPECT_EQ(portfolioTradesCsv(stocks, result),
-              "code,signal_date,buy_date,buy_price,shares,buy_fees,sell_date,sell_price,sell_fees,outcome,net_gain,"
-              "cash_after\r\n"
-              "sz000001,2024-01-01,2024-01-02,10.00,500,0.00,2024-01-03,11.00,0.00,reached,500.00,10500.00\r\n"
-              "sh600001,2024-01-03,2024-01-04,10.00,500,0.00,,,,open,,5500.00\r\n");
+              "code,signal_date,buy_date,buy_price,shares,bonus_shares,dividends,buy_fees,sell_date,sell_price,sell_fees,"
+              "outcome,net_gain,cash_after\r\n"
+              "sz000001,2024-01-01,2024-01-02,10.00,500,0,0.00,0.00,2024-01-03,11.00,0.00,reached,500.00,10500.00\r\n"
+              "sh600001,2024-01-03,2024-01-04,10.00,500,0,0.00,0.00,,,,open,,5500.00\r\n");
     EXPECT_EQ(portfolioEquityCsv(result, true),
               "date,cash,positions,invested,equity,benchmark\r\n"
               "2024-01-01,10000.00,0,0.00,10000.00,10000.00\r\n"
@@ -56,7 +57,12 @@ TEST(PortfolioFiles, TradesEquityAndMonthlyCsv)
               "2024-01-04,5500.00,1,5250.00,10750.00,9999.00\r\n"
               "2024-01-05,5500.00,1,5250.00,10750.00,10000.00\r\n");
     EXPECT_EQ(portfolioEquityCsv(result, false).split('\n').at(1), "2024-01-01,10000.00,0,0.00,10000.00,\r");
-    const PortfolioFigures figures = portfolioFigures(yuan(10000), result.days, result.traded, true);
+    const PortfolioReport report = portfolioReport(result, rules(2), true);
+    EXPECT_EQ(report.account.trades, 2);
+    EXPECT_EQ(report.account.closedTrades, 1);
+    EXPECT_EQ(report.account.wins, 1);
+    EXPECT_TRUE(portfolioReportText(result, report).contains(QStringLiteral("Benchmark")));
+    const PortfolioFigures &figures = report.figures;
     EXPECT_EQ(monthlyReturnsCsv(figures.monthly),
               "year,jan,feb,mar,apr,may,jun,jul,aug,sep,oct,nov,dec,year_return\r\n"
               "2024,0.075000,,,,,,,,,,,,0.075000\r\n");

@@ -111,6 +111,58 @@ TEST(PortfolioRun, FileEndingEarly)
     EXPECT_EQ(daysText(result).constLast(), "5: cash 0.00, 2 held, equity 10500.00");
 }
 
+ExRights event(const char *closeBefore, const char *reference, std::int64_t cashPer10, std::int64_t bonusPer10)
+{
+    return {2, QDate(2024, 1, 3), price(closeBefore), price(reference), kUnitsPerFen, cashPer10 * kMicrosPerUnit,
+            bonusPer10 * kMicrosPerUnit};
+}
+
+// Day 3 is an ex-date of both stocks (capital 20,000, two slots of
+// 10,000). sh600030 holds 1,000 shares bought at 10 the day before: 10
+// bonus shares and 1 yuan per 10 (P = (105 − 1) / 20 = 5.20) bring 1,000
+// shares and 100 yuan less 20 % tax, and its sell point 11 becomes 5.45,
+// reached on day 4. sz000030's unfilled order (P = 105 / 20 = 5.25) is
+// scaled from 10 / 11 to 5.00 / 5.50 and fills at 5.00, not at the open
+// of 5.10, with the cash the dividend brought; it expires on day 4 (its
+// row 3 = 0 + 3) at the close.
+TEST(PortfolioRun, ExRightsScaleOrdersAndPayHolders)
+{
+    const Day after = {"5.4", "5.5", "5.3", "5.4"};
+    const Day flat = {"5.2", "5.3", "5.1", "5.2"};
+    std::vector<PortfolioStock> stocks = {
+        stock("sh", "600030", {predicting(kIdle, "10", "11"), {"10.5", "10.6", "9.9", "10.5"},
+                               {"5.3", "5.4", "5.2", "5.3"}, after, after}),
+        stock("sz", "000030", {predicting(kIdle, "10", "11"), kIdle, {"5.1", "5.2", "4.9", "5.0"}, flat, flat}),
+    };
+    stocks[0].exRights = {event("10.5", "5.2", 1, 10)};
+    stocks[1].exRights = {event("10.5", "5.25", 0, 10)};
+    PortfolioRules r = rules(2, 0);
+    r.account.capital = yuan(20000);
+    const PortfolioResult result = runPortfolio(stocks, std::vector<TrackRecord>(2), calendarOf(5), {}, r);
+    EXPECT_EQ(tradesText(stocks, result), QStringList({"sh600030 bought 2 at 10.00 x 1000, sold 4 at 5.45",
+                                                       "sz000030 bought 3 at 5.00 x 2000, sold 4 at 5.20"}));
+    ASSERT_EQ(result.trades.size(), 2u);
+    EXPECT_EQ(result.trades[0].position.bonusShares, 1000);
+    EXPECT_EQ(result.trades[0].position.dividends, yuan(80));
+    EXPECT_EQ(result.trades[0].position.dividendTax, yuan(20));
+    EXPECT_EQ(daysText(result), QStringList({"1: cash 20000.00, 0 held, equity 20000.00",
+                                             "2: cash 10000.00, 1 held, equity 20500.00",
+                                             "3: cash 80.00, 2 held, equity 20680.00",
+                                             "4: cash 21380.00, 0 held, equity 21380.00",
+                                             "5: cash 21380.00, 0 held, equity 21380.00"}));
+}
+
+// A prediction on a day whose rows span a price gap no event explains
+// places no order, as the account's would not.
+TEST(PortfolioRun, NoOrderFromADayLeftOutForAGap)
+{
+    std::vector<PortfolioStock> stocks = {
+        stock("sh", "600040", {predicting(kIdle, "10", "11"), {"10.5", "10.6", "9.9", "10.5"}, kIdle})};
+    stocks[0].gapRows = {1};
+    const PortfolioResult result = runPortfolio(stocks, std::vector<TrackRecord>(1), calendarOf(3), {}, rules(1, 0));
+    EXPECT_TRUE(result.trades.empty());
+}
+
 TEST(PortfolioRun, OneStockWithOneSlotIsTheStocksAccount)
 {
     const QString file = QStringLiteral(BACKTEST_TEST_DATA "/ttrc.csv");
