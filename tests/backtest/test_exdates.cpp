@@ -117,3 +117,36 @@ TEST_F(ExDates, OnlyAGapWithNoEventLeavesDaysOut)
 }
 
 } // namespace
+
+#include "backtest/adjustedrows.h"
+
+namespace {
+
+TEST_F(ExDates, TheChartsRowsAreAdjustedAsOfTheLastRow)
+{
+    BacktestResult result;
+    result.rows = barSeries({{"10.01", "10.03", "9.99", "10.00"},
+                             {"10.00", "10.10", "9.90", "10.50"},
+                             {"5.20", "5.30", "5.10", "5.25"},
+                             {"5.25", "5.30", "5.20", "5.30"}});
+    result.placed = {2, {halving()}};
+    Trade trade;
+    trade.outcome = Outcome::Reached;
+    trade.entryRow = 1;
+    trade.entryPrice = price("10");
+    trade.exitRow = 3;
+    trade.exitPrice = price("5.5");
+    result.trades = {trade};
+    const BacktestResult adjusted = adjustedToLastRow(result, 0);
+    // 10.01 and 9.99 halved round half up to 5.01 and 5.00.
+    EXPECT_EQ(adjusted.rows[0].open, price("5.01"));
+    EXPECT_EQ(adjusted.rows[0].low, price("5"));
+    EXPECT_EQ(adjusted.rows[1].close, price("5.25"));
+    EXPECT_EQ(adjusted.rows[2].open, price("5.2"));
+    EXPECT_EQ(adjusted.trades[0].entryPrice, price("5"));
+    EXPECT_EQ(adjusted.trades[0].exitPrice, price("5.5"));
+    // Rows before the first one asked for stay.
+    EXPECT_EQ(adjustedToLastRow(result, 1).rows[0].open, price("10.01"));
+}
+
+} // namespace

@@ -91,3 +91,41 @@ TEST_F(DayFileCommands, BadRecordIsAnErrorNamingIt)
 }
 
 } // namespace
+
+namespace {
+
+// A 10-for-10 bonus issue on the day sz000001's prices halve.
+const QByteArray kBonusEvents = "Date,Category,Name,FenHong,PeiGuJia,SongZhuanGu,PeiGu\n"
+                                + barfiles::day(280).toString(Qt::ISODate).toLatin1() + ",1,x,0,0,10,0\n";
+
+TEST_F(DayFileCommands, AnEventBesideVipdocExplainsTheGap)
+{
+    write(QStringLiteral("tdx/xdxr/sz000001.csv"), kBonusEvents);
+    const ProgramRun analyse = runProgram({QStringLiteral("analyse"), QStringLiteral("tdx/vipdoc/sz")});
+    EXPECT_EQ(analyse.status, 0) << analyse.err.toStdString();
+    EXPECT_FALSE(analyse.err.contains(QStringLiteral("daily limit"))) << analyse.err.toStdString();
+    const ProgramRun backtest = runProgram({QStringLiteral("backtest"), QStringLiteral("tdx/vipdoc/sz")});
+    EXPECT_FALSE(backtest.out.join(u'\n').contains(QStringLiteral("ex-rights:"))) << backtest.out.join(u'\n').toStdString();
+    // An events folder named is the only one looked in.
+    QDir().mkpath(QStringLiteral("none"));
+    const ProgramRun elsewhere = runProgram(
+        {QStringLiteral("backtest"), QStringLiteral("--ex-rights"), QStringLiteral("none"), QStringLiteral("tdx/vipdoc/sz")});
+    EXPECT_TRUE(elsewhere.out.join(u'\n').contains(QStringLiteral("ex-rights: "))) << elsewhere.out.join(u'\n').toStdString();
+}
+
+TEST_F(DayFileCommands, ABadEventsFileFailsItsStockAlone)
+{
+    write(QStringLiteral("events/sz000001.csv"), "Date,Category,Name,FenHong,PeiGuJia,SongZhuanGu\n2010-01-05,1,x,1,0,0\n");
+    const ProgramRun result = runProgram(
+        {QStringLiteral("analyse"), QStringLiteral("--ex-rights"), QStringLiteral("events"), QStringLiteral("tdx")});
+    EXPECT_EQ(result.status, 1);
+    ASSERT_EQ(result.out.size(), 3);
+    EXPECT_TRUE(result.out[2].contains(QStringLiteral("sz000001.csv\", line 1: no column PeiGu"))) << result.out[2].toStdString();
+    EXPECT_TRUE(result.out[0].contains(QStringLiteral("510300")));
+    const ProgramRun missing = runProgram(
+        {QStringLiteral("analyse"), QStringLiteral("--ex-rights"), QStringLiteral("nowhere"), QStringLiteral("tdx")});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, QStringLiteral("--ex-rights: \"nowhere\" is no folder.\n"));
+}
+
+} // namespace
