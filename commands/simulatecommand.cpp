@@ -1,6 +1,7 @@
 #include "simulatecommand.h"
 
 #include "commandline.h"
+#include "commandsettings.h"
 #include "filesreport.h"
 #include "progressline.h"
 #include "terminaltext.h"
@@ -135,32 +136,39 @@ QString optionError(const QCommandLineParser &parser, const QCommandLineOption &
     return SimulateCommand::tr("--%1 needs %2, not \"%3\".\n").arg(option.names().constFirst(), need, parser.value(option));
 }
 
-// The rules the options give, or the complaint about the first bad one.
+// The rules of the preferences with the options given over them, or the
+// complaint about the first bad option.
 QString readRules(const QCommandLineParser &parser, AccountRules &rules)
 {
     const Options &o = options();
     const QString yuanNeeded = SimulateCommand::tr("an amount of yuan with at most two decimals");
     const auto fen = [](std::int64_t units) { return units % kUnitsPerFen == 0; };
-    if (!readOption(parser, o.capital, kUnitDecimals, rules.capital) || !fen(rules.capital) || rules.capital <= 0)
+    if (parser.isSet(o.capital)
+        && (!readOption(parser, o.capital, kUnitDecimals, rules.capital) || !fen(rules.capital) || rules.capital <= 0))
         return optionError(parser, o.capital, yuanNeeded);
-    bool ok = false;
-    rules.horizon = parser.value(o.horizon).toInt(&ok);
+    bool ok = true;
+    if (parser.isSet(o.horizon))
+        rules.horizon = parser.value(o.horizon).toInt(&ok);
     if (!ok || rules.horizon < 1)
         return optionError(parser, o.horizon, SimulateCommand::tr("a whole number of rows from 1 on"));
-    if (!readOption(parser, o.commission, kRateDecimals, rules.fees.commissionRate)
-        || rules.fees.commissionRate >= kWholeRate)
+    if (parser.isSet(o.commission)
+        && (!readOption(parser, o.commission, kRateDecimals, rules.fees.commissionRate)
+            || rules.fees.commissionRate >= kWholeRate))
         return optionError(parser, o.commission, SimulateCommand::tr("a rate below 1 with at most eight decimals"));
-    if (!readOption(parser, o.minCommission, kUnitDecimals, rules.fees.minimumCommission)
-        || !fen(rules.fees.minimumCommission))
+    if (parser.isSet(o.minCommission)
+        && (!readOption(parser, o.minCommission, kUnitDecimals, rules.fees.minimumCommission)
+            || !fen(rules.fees.minimumCommission)))
         return optionError(parser, o.minCommission, yuanNeeded);
-    rules.fees.stampDuty = !parser.isSet(o.noStampDuty);
-    rules.fees.transferFee = !parser.isSet(o.noTransferFee);
+    if (parser.isSet(o.noStampDuty))
+        rules.fees.stampDuty = false;
+    if (parser.isSet(o.noTransferFee))
+        rules.fees.transferFee = false;
     return QString();
 }
 
 int simulateNamed(const QCommandLineParser &parser, const QStringList &files)
 {
-    AccountRules rules;
+    AccountRules rules = commandsettings::read().account;
     const QString problem = readRules(parser, rules);
     if (!problem.isEmpty()) {
         terminaltext::printError(problem);

@@ -339,6 +339,103 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
     </message>
 </context>
 <context>
+    <name>PreferencesText</name>
+    <message>
+        <source>Commission rate</source>
+        <translation>佣金费率</translation>
+    </message>
+    <message>
+        <source>Minimum commission</source>
+        <translation>最低佣金</translation>
+    </message>
+    <message>
+        <source>Stamp duty</source>
+        <translation>印花税</translation>
+    </message>
+    <message>
+        <source>Transfer fee</source>
+        <translation>过户费</translation>
+    </message>
+    <message>
+        <source>Capital</source>
+        <translation>本金</translation>
+    </message>
+    <message>
+        <source>Horizon</source>
+        <translation>委托有效期</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation>持仓只数</translation>
+    </message>
+    <message>
+        <source>Minimum trades</source>
+        <translation>最少交易次数</translation>
+    </message>
+    <message>
+        <source>Market folder</source>
+        <translation>行情文件夹</translation>
+    </message>
+    <message>
+        <source>Ex-rights folder</source>
+        <translation>除权文件夹</translation>
+    </message>
+    <message>
+        <source>Window language</source>
+        <translation>界面语言</translation>
+    </message>
+    <message>
+        <source>%1 needs %2, not &quot;%3&quot;.</source>
+        <translation>%1 需要%2，而不是“%3”。</translation>
+    </message>
+    <message>
+        <source>an amount of yuan with at most two decimals</source>
+        <translation>以元为单位、最多两位小数的金额</translation>
+    </message>
+    <message>
+        <source>a rate below 1 with at most eight decimals (0.0001 is 0.01 %)</source>
+        <translation>小于 1、最多八位小数的费率（0.0001 即万分之一）</translation>
+    </message>
+    <message>
+        <source>an amount of yuan above 0 with at most two decimals</source>
+        <translation>大于 0、以元为单位、最多两位小数的金额</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true 或 false</translation>
+    </message>
+    <message>
+        <source>a whole number of rows from 1 to 1000</source>
+        <translation>1 到 1000 之间的整数行数</translation>
+    </message>
+    <message>
+        <source>a whole number of stocks from 1 to 1000</source>
+        <translation>1 到 1000 之间的整数只数</translation>
+    </message>
+    <message>
+        <source>a whole number of trades from 0 on</source>
+        <translation>不小于 0 的整数次数</translation>
+    </message>
+    <message>
+        <source>system, zh_CN or en</source>
+        <translation>system、zh_CN 或 en</translation>
+    </message>
+    <message>
+        <source>%1: there is no folder &quot;%2&quot;.</source>
+        <translation>%1：文件夹“%2”不存在。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read; the defaults are used.</source>
+        <translation>无法读取设置文件 %1，已使用默认设置。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged; the defaults are used for these settings:
+%2</source>
+        <translation>设置文件 %1 已损坏，以下设置已使用默认值：
+%2</translation>
+    </message>
+</context>
+<context>
     <name>PriceFileError</name>
     <message>
         <source>1 row</source>
