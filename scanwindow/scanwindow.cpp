@@ -2,6 +2,7 @@
 
 #include "scanchart.h"
 #include "scantablemodel.h"
+#include "settings/recentplaces.h"
 
 #include "backtest/backtest.h"
 #include "backtest/filebacktest.h"
@@ -214,7 +215,9 @@ void ScanWindow::buildControls()
 void ScanWindow::scanFolder(const QString &folder)
 {
     folder_ = folder;
-    scanSettings().setValue(kLastFolderKey, folder);
+    QSettings settings = scanSettings();
+    settings.setValue(kLastFolderKey, folder);
+    RecentPlaces(settings, RecentPlaces::Kind::Folders).add(folder);
     setWindowTitle(tr("Scan market") + QStringLiteral(" - ") + folder);
     cancel();
     watcher_.waitForFinished();

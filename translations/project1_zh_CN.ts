@@ -339,6 +339,216 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
     </message>
 </context>
 <context>
+    <name>MenuWindow</name>
+    <message>
+        <source>Menu bar</source>
+        <translation>菜单栏</translation>
+    </message>
+    <message>
+        <source>Welcome. To begin, scan a market folder: File → Scan a market folder… (Ctrl+L).</source>
+        <translation>欢迎使用。请先扫描行情文件夹：文件 → 扫描行情文件夹…（Ctrl+L）。</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Open a price file…</source>
+        <translation>打开行情文件(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>&amp;Scan a market folder…</source>
+        <translation>扫描行情文件夹(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>Scan the &amp;last market folder</source>
+        <translation>扫描上次的行情文件夹(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Recent &amp;files</source>
+        <translation>最近的文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Recent fol&amp;ders</source>
+        <translation>最近的文件夹(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>A&amp;nalysis</source>
+        <translation>分析(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse</source>
+        <translation>分析(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Backtest of the file last opened</source>
+        <translation>回测上次打开的文件(&amp;B)</translation>
+    </message>
+    <message>
+        <source>A&amp;ccount of the file last opened</source>
+        <translation>上次打开的文件的账户(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Save the display to the history</source>
+        <translation>保存预测(&amp;S)</translation>
+    </message>
+    <message>
+        <source>C&amp;lear the display</source>
+        <translation>清空显示(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;View the history</source>
+        <translation>查看历史预测(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Clear the &amp;history</source>
+        <translation>清空历史预测(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Settin&amp;gs</source>
+        <translation>设置(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences…</source>
+        <translation>选项(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>快捷键(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>No longer there, taken off the list:
+%1</source>
+        <translation>以下位置已不存在，已从列表中移除：
+%1</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（无）</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Ctrl+O	open a price file into the ten fields
+Ctrl+L	scan a market folder
+Ctrl+Shift+L	scan the last market folder
+Ctrl+B	backtest of the file last opened
+Ctrl+Shift+B	account of the file last opened
+Enter in 5日, 60日, 昨收盘, Alt+A	analyse
+Alt+S, Alt+C, Alt+V, Alt+E	save the display, clear it, view the history, clear the history
+Alt+T	the test box
+Ctrl+,	preferences
+Alt+F, Alt+N, Alt+G, Alt+H	the menus</source>
+        <translation>Ctrl+O	打开行情文件，填入十个输入框
+Ctrl+L	扫描行情文件夹
+Ctrl+Shift+L	扫描上次的行情文件夹
+Ctrl+B	回测上次打开的文件
+Ctrl+Shift+B	上次打开的文件的账户
+在 5日、60日、昨收盘 中回车，Alt+A	分析
+Alt+S、Alt+C、Alt+V、Alt+E	保存预测、清空显示、查看历史预测、清空历史预测
+Alt+T	“测试”框
+Ctrl+,	选项
+Alt+F、Alt+N、Alt+G、Alt+H	各菜单</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>%1 %2
+Swing trade buy and sell points from moving averages.
+Licence: GNU General Public License, version 3.
+History: %3
+Settings: %4</source>
+        <translation>%1 %2
+由均价给出波段交易的买入点与卖出点。
+许可证：GNU 通用公共许可证第 3 版。
+历史预测：%3
+设置：%4</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>&amp;Commission rate:</source>
+        <translation>佣金费率(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>0.00025 is 0.025 %; many brokers charge 0.0001</source>
+        <translation>0.00025 即万分之二点五；许多券商收万分之一（0.0001）</translation>
+    </message>
+    <message>
+        <source>&amp;Minimum commission (yuan):</source>
+        <translation>最低佣金（元）(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>Pay &amp;stamp duty on sells</source>
+        <translation>卖出时缴印花税(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Pay the &amp;transfer fee</source>
+        <translation>缴过户费(&amp;T)</translation>
+    </message>
+    <message>
+        <source>C&amp;apital (yuan):</source>
+        <translation>本金（元）(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>&amp;Horizon (rows an order stays valid):</source>
+        <translation>委托有效期（行数）(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>&amp;Positions in the portfolio:</source>
+        <translation>组合持仓只数(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimum trades of a stock in the portfolio:</source>
+        <translation>入选组合的最少交易次数(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>Mar&amp;ket folder:</source>
+        <translation>行情文件夹(&amp;K)：</translation>
+    </message>
+    <message>
+        <source>&amp;Ex-rights folder:</source>
+        <translation>除权文件夹(&amp;E)：</translation>
+    </message>
+    <message>
+        <source>Follow the system</source>
+        <translation>跟随系统</translation>
+    </message>
+    <message>
+        <source>Window language</source>
+        <translation>界面语言</translation>
+    </message>
+    <message>
+        <source>Window &amp;language (at the next start):</source>
+        <translation>界面语言（下次启动生效）(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>Choose %1</source>
+        <translation>选择%1</translation>
+    </message>
+</context>
+<context>
     <name>PreferencesText</name>
     <message>
         <source>Commission rate</source>
