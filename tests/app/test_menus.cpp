@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -187,6 +188,26 @@ TEST_F(MenuTest, TheFormKeepsItsSizeAndTheWindowGrowsByTheMenu)
     EXPECT_EQ(form().pos(), QPoint(0, windows->window.menuBar()->height()));
     EXPECT_EQ(windows->window.height(), 376 + windows->window.menuBar()->height());
     EXPECT_EQ(windows->window.windowTitle(), form().windowTitle());
+}
+
+// The 39 controls sit where they sit on the form without menus, relative
+// to the form, at the same sizes.
+TEST_F(MenuTest, TheFormsControlsKeepTheirPlaces)
+{
+    TForm1 bare;
+    int compared = 0;
+    for (QWidget *control : bare.findChildren<QWidget *>()) {
+        static const QRegularExpression kControlName(QStringLiteral("^(Label|Edit|Button|GroupBox|Memo|Image|CheckBox)\\d+$"));
+        if (!kControlName.match(control->objectName()).hasMatch())
+            continue;
+        SCOPED_TRACE(control->objectName().toStdString());
+        auto *placed = form().findChild<QWidget *>(control->objectName());
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(placed->mapTo(&form(), QPoint()), control->mapTo(&bare, QPoint()));
+        EXPECT_EQ(placed->size(), control->size());
+        ++compared;
+    }
+    EXPECT_EQ(compared, 39);
 }
 
 TEST_F(MenuTest, EveryMenuAndItemIsNamedAndReachableByAlt)
