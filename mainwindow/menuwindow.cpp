@@ -3,6 +3,7 @@
 #include "Unit1.h"
 
 #include "log/historyfile.h"
+#include "settings/preferences.h"
 #include "settings/recentplaces.h"
 #include "settings/settingsfile.h"
 
@@ -16,6 +17,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "platform/messageboxes.h"
 
@@ -37,6 +39,12 @@ MenuWindow::MenuWindow() : form_(new TForm1)
     if (!QFileInfo::exists(settingsfile::path()))
         form_->Memo1->setPlaceholderText(
             tr("Welcome. To begin, scan a market folder: File → Scan a market folder… (Ctrl+L)."));
+    // A damaged settings file is told once, when the window is up.
+    QSettings file = settingsfile::open();
+    QString problem;
+    preferences::read(file, problem);
+    if (!problem.isEmpty())
+        QTimer::singleShot(0, this, [problem] { MessageBoxes::current().showMessage(problem); });
 }
 
 MenuWindow::~MenuWindow() = default;

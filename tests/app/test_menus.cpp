@@ -259,3 +259,25 @@ TEST_F(MenuTest, RecentFilesListOpenedFilesAndDropVanishedFoldersWithOneMessage)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DamagedSettings, AreToldOnceWhenTheWindowIsUp)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    TemporaryWorkDir workDir;
+    RecordingBoxes boxes;
+    {
+        QSettings file = settingsfile::open();
+        file.setValue(QStringLiteral("fees/commissionRate"), QStringLiteral("lots"));
+    }
+    {
+        ProgramWindows windows;
+        QCoreApplication::processEvents();
+        ASSERT_EQ(boxes.messages.size(), 1);
+        EXPECT_TRUE(boxes.messages.first().contains(QStringLiteral("\"lots\""))) << boxes.messages.first().toStdString();
+    }
+    QFile::remove(settingsfile::path());
+}
+
+} // namespace
