@@ -1,6 +1,7 @@
 #include "menuwindow.h"
 
 #include "Unit1.h"
+#include "menuitems.h"
 
 #include "log/historyfile.h"
 #include "settings/preferences.h"
@@ -54,39 +55,15 @@ void MenuWindow::setCommands(MenuCommands commands)
     commands_ = std::move(commands);
 }
 
-// A new key: the menu's item carries it.
-QAction *MenuWindow::addItem(QMenu *menu, const char *name, const QString &text, const QKeySequence &key,
-                             std::function<void()> command)
-{
-    QAction *action = menu->addAction(text);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcut(key);
-    connect(action, &QAction::triggered, this, [command] {
-        if (command)
-            command();
-    });
-    return action;
-}
-
-// A key the form has always had: the item shows it, and only an open menu
-// takes it, so the form's own binding stays the one the key fires.
-QAction *MenuWindow::addFormKeyItem(QMenu *menu, const char *name, const QString &text, const QKeySequence &key,
-                                    std::function<void()> command)
-{
-    QAction *action = addItem(menu, name, text, key, std::move(command));
-    action->setShortcutContext(Qt::WidgetShortcut);
-    return action;
-}
-
 void MenuWindow::createFileMenu()
 {
     QMenu *menu = menuBar()->addMenu(tr("&File"));
     menu->setObjectName(QStringLiteral("FileMenu"));
-    addFormKeyItem(menu, "OpenFile", tr("&Open a price file…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+    menuitems::addShowingKey(menu, "OpenFile", tr("&Open a price file…"), QKeySequence(Qt::CTRL | Qt::Key_O), this,
                    [this] { commands_.openFile ? commands_.openFile() : void(); });
-    addFormKeyItem(menu, "ScanFolder", tr("&Scan a market folder…"), QKeySequence(Qt::CTRL | Qt::Key_L),
+    menuitems::addShowingKey(menu, "ScanFolder", tr("&Scan a market folder…"), QKeySequence(Qt::CTRL | Qt::Key_L), this,
                    [this] { commands_.scanFolder ? commands_.scanFolder() : void(); });
-    addItem(menu, "ScanLastFolder", tr("Scan the &last market folder"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L),
+    menuitems::add(menu, "ScanLastFolder", tr("Scan the &last market folder"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), this,
             [this] { commands_.scanLastFolder ? commands_.scanLastFolder() : void(); });
     menu->addSeparator();
     QMenu *files = menu->addMenu(tr("Recent &files"));
@@ -96,7 +73,7 @@ void MenuWindow::createFileMenu()
     folders->setObjectName(QStringLiteral("RecentFolders"));
     connect(folders, &QMenu::aboutToShow, this, [this, folders] { fillRecent(folders, true); });
     menu->addSeparator();
-    addItem(menu, "Quit", tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+    menuitems::add(menu, "Quit", tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, [this] { close(); });
 }
 
 void MenuWindow::createAnalysisMenu()
@@ -104,19 +81,19 @@ void MenuWindow::createAnalysisMenu()
     QMenu *menu = menuBar()->addMenu(tr("A&nalysis"));
     menu->setObjectName(QStringLiteral("AnalysisMenu"));
     TForm1 *form = form_;
-    addFormKeyItem(menu, "Analyse", tr("&Analyse"), QKeySequence(Qt::ALT | Qt::Key_A), [form] { form->Button1->click(); });
-    addFormKeyItem(menu, "Backtest", tr("&Backtest of the file last opened"), QKeySequence(Qt::CTRL | Qt::Key_B),
+    menuitems::addShowingKey(menu, "Analyse", tr("&Analyse"), QKeySequence(Qt::ALT | Qt::Key_A), this, [form] { form->Button1->click(); });
+    menuitems::addShowingKey(menu, "Backtest", tr("&Backtest of the file last opened"), QKeySequence(Qt::CTRL | Qt::Key_B), this,
                    [this] { commands_.backtest ? commands_.backtest() : void(); });
-    addItem(menu, "Account", tr("A&ccount of the file last opened"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B),
+    menuitems::add(menu, "Account", tr("A&ccount of the file last opened"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B), this,
             [this] { commands_.account ? commands_.account() : void(); });
     menu->addSeparator();
-    addFormKeyItem(menu, "SaveHistory", tr("&Save the display to the history"), QKeySequence(Qt::ALT | Qt::Key_S),
+    menuitems::addShowingKey(menu, "SaveHistory", tr("&Save the display to the history"), QKeySequence(Qt::ALT | Qt::Key_S), this,
                    [form] { form->Button2->click(); });
-    addFormKeyItem(menu, "ClearDisplay", tr("C&lear the display"), QKeySequence(Qt::ALT | Qt::Key_C),
+    menuitems::addShowingKey(menu, "ClearDisplay", tr("C&lear the display"), QKeySequence(Qt::ALT | Qt::Key_C), this,
                    [form] { form->Button3->click(); });
-    addFormKeyItem(menu, "ViewHistory", tr("&View the history"), QKeySequence(Qt::ALT | Qt::Key_V),
+    menuitems::addShowingKey(menu, "ViewHistory", tr("&View the history"), QKeySequence(Qt::ALT | Qt::Key_V), this,
                    [form] { form->Button4->click(); });
-    addFormKeyItem(menu, "ClearHistory", tr("Clear the &history"), QKeySequence(Qt::ALT | Qt::Key_E),
+    menuitems::addShowingKey(menu, "ClearHistory", tr("Clear the &history"), QKeySequence(Qt::ALT | Qt::Key_E), this,
                    [form] { form->Button5->click(); });
 }
 
@@ -124,7 +101,7 @@ void MenuWindow::createSettingsMenu()
 {
     QMenu *menu = menuBar()->addMenu(tr("Settin&gs"));
     menu->setObjectName(QStringLiteral("SettingsMenu"));
-    addItem(menu, "Preferences", tr("&Preferences…"), QKeySequence(Qt::CTRL | Qt::Key_Comma),
+    menuitems::add(menu, "Preferences", tr("&Preferences…"), QKeySequence(Qt::CTRL | Qt::Key_Comma), this,
             [this] { commands_.preferences ? commands_.preferences() : void(); });
 }
 
@@ -132,8 +109,8 @@ void MenuWindow::createHelpMenu()
 {
     QMenu *menu = menuBar()->addMenu(tr("&Help"));
     menu->setObjectName(QStringLiteral("HelpMenu"));
-    addItem(menu, "Keys", tr("&Keys"), QKeySequence(Qt::Key_F1), [this] { showKeys(); });
-    addItem(menu, "About", tr("&About"), QKeySequence(), [this] { showAbout(); });
+    menuitems::add(menu, "Keys", tr("&Keys"), QKeySequence(Qt::Key_F1), this, [this] { showKeys(); });
+    menuitems::add(menu, "About", tr("&About"), QKeySequence(), this, [this] { showAbout(); });
 }
 
 // The places that are gone leave the list, named once in a message.

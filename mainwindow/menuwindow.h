@@ -40,10 +40,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QAction *addItem(QMenu *menu, const char *name, const QString &text, const QKeySequence &key,
-                     std::function<void()> command);
-    QAction *addFormKeyItem(QMenu *menu, const char *name, const QString &text, const QKeySequence &key,
-                            std::function<void()> command);
     void createFileMenu();
     void createAnalysisMenu();
     void createSettingsMenu();

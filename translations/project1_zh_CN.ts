@@ -208,6 +208,60 @@ FOLDER 代表其中的 *.csv、*.txt 和 *.day 文件，按文件名排序；若
         <source>Cannot write %1.</source>
         <translation>无法写入 %1。</translation>
     </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>菜单栏</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Save the chart as &amp;PNG…</source>
+        <translation>图表另存为 PNG(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>查看(&amp;V)</translation>
+    </message>
+    <message>
+        <source>The &amp;backtest</source>
+        <translation>回测(&amp;B)</translation>
+    </message>
+    <message>
+        <source>The &amp;account</source>
+        <translation>账户(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>快捷键(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Ctrl+1, Alt+B	the backtest page
+Ctrl+2, Alt+A	the account page
+Alt+S	the year shown
+Alt+P	save the chart as PNG
+Ctrl+C	copy the selected figures
+Ctrl+W	close the window</source>
+        <translation>Ctrl+1、Alt+B	回测页
+Ctrl+2、Alt+A	账户页
+Alt+S	显示年份
+Alt+P	图表另存为 PNG
+Ctrl+C	复制选中的数字
+Ctrl+W	关闭窗口</translation>
+    </message>
 </context>
 <context>
     <name>CandleChart</name>
@@ -1119,6 +1173,72 @@ FOLDER 代表其中的 *.csv、*.txt 和 *.day 文件，按文件名排序；若
     <message>
         <source>The last 120 days as daily candles with the 5-, 20- and 60-day averages, tonight&apos;s buy and sell points as level lines, the backtest&apos;s trades and each day&apos;s volume as a bar beneath</source>
         <translation>最近 120 天的日K线，附 5 日、20 日、60 日均线，今晚的买点与抛点水平线，回测的交易，以及下方每天的成交量柱</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>菜单栏</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Scan another folder…</source>
+        <translation>扫描其他文件夹(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;Export the table…</source>
+        <translation>导出表格(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>Save the &amp;chart as PNG…</source>
+        <translation>图表另存为 PNG(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Rows</source>
+        <translation>行(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Backtest of the current row</source>
+        <translation>回测当前行(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Add the selected rows to the display log</source>
+        <translation>把选中的行加入显示记录(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Search code or name</source>
+        <translation>搜索代码或名称(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>快捷键(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Enter, double-click	fill the main window&apos;s ten fields from the row&apos;s file
+Ctrl+B	the backtest window of the current row&apos;s file
+Ctrl+O	scan another folder
+Ctrl+F	to the search box
+Shift+arrows, Ctrl+click	select several rows
+Ctrl+W	close the window</source>
+        <translation>回车、双击	按该行的文件填写主窗口的十个输入框
+Ctrl+B	打开当前行文件的回测窗口
+Ctrl+O	扫描其他文件夹
+Ctrl+F	转到搜索框
+Shift+方向键、Ctrl+单击	选择多行
+Ctrl+W	关闭窗口</translation>
     </message>
 </context>
 <context>

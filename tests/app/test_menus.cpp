@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
@@ -58,10 +59,13 @@ public:
     }
     static void closeBacktestWindows()
     {
+        // Their menus are top-level widgets too, and go with them.
+        QList<QPointer<QWidget>> windows;
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             if (widget->inherits("BacktestWindow"))
-                delete widget;
+                windows << widget;
         }
+        qDeleteAll(windows);
     }
 
     TemporaryWorkDir workDir;
