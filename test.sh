@@ -26,6 +26,14 @@ jobs=$(nproc)
 # compiled from ccache: it keys objects on paths inside the clone, not on
 # where the clone lies.
 export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+# The checks never touch the user's own settings, cache or history: the
+# program and the tests they start keep theirs in a folder of the run's own.
+test_home=$PWD/build-test-home
+# What the checks keep for the next run (clang-tidy's passed files) stays
+# in the user's cache, shared by every clone.
+export PROJECT1_CHECKS_CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/project1-checks
+mkdir -p "$test_home"
+export XDG_CONFIG_HOME=$test_home/config XDG_CACHE_HOME=$test_home/cache XDG_DATA_HOME=$test_home/data
 
 current=""
 times=()

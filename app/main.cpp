@@ -1,10 +1,7 @@
 // Project1: start-up of the stock decision tool.
-#include "mainwindow/Unit1.h"
 #include "application.h"
-#include "backtestwindow/backtestlauncher.h"
 #include "commands/commandline.h"
-#include "mainwindow/pricefileloader.h"
-#include "scanwindow/scanlauncher.h"
+#include "programwindows.h"
 #include "uilanguage.h"
 
 #include "platform/fpenv.h"
@@ -24,16 +21,13 @@ int main(int argc, char *argv[])
     if (!commandline::windowArguments(QCoreApplication::arguments(), file, scan))
         return commandline::kUsageError;
     localesettings::reload();
-    TForm1 form;
-    PriceFileLoader loader(form);
-    BacktestLauncher backtests(form, loader);
-    ScanLauncher scans(form, loader, backtests);
-    form.show();
+    ProgramWindows windows;
+    windows.window.show();
     if (QFileInfo(file).isDir())
-        scans.open(file);
+        windows.scans.open(file);
     else if (scan)
-        scans.ask();
+        windows.scans.ask();
     else if (!file.isEmpty())
-        loader.load(file);
+        windows.loader.load(file);
     return app.exec();
 }

@@ -1,5 +1,8 @@
 #include "uilanguage.h"
 
+#include "settings/preferences.h"
+#include "settings/settingsfile.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -42,7 +45,13 @@ QLocale chosen(const QStringList &uiLanguages)
 
 void install(QCoreApplication &app)
 {
-    const QLocale locale = chosen(QLocale::system().uiLanguages());
+    QSettings file = settingsfile::open();
+    QString problem; // told by whoever reads the settings for its work
+    const WindowLanguage language = preferences::read(file, problem).language;
+    if (language == WindowLanguage::English)
+        return;
+    const QLocale locale =
+        language == WindowLanguage::Chinese ? QLocale(QLocale::Chinese, QLocale::China) : chosen(QLocale::system().uiLanguages());
     if (locale.language() == QLocale::English)
         return;
     installTranslation(app, locale, QStringLiteral("project1"), kProgramTranslations);

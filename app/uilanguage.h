@@ -1,6 +1,7 @@
-// The language the program speaks: the first of the user's languages
-// (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as Qt reads them) that it has a
-// translation for, English when an English one comes first or none fits.
+// The language the program speaks: the one chosen in the preferences, else
+// the first of the user's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as
+// Qt reads them) that it has a translation for, English when an English one
+// comes first or none fits.
 #pragma once
 
 #include <QLocale>

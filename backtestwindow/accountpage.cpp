@@ -5,6 +5,8 @@
 
 #include "account/reporttext.h"
 #include "platform/messageboxes.h"
+#include "settings/preferences.h"
+#include "settings/settingsfile.h"
 
 #include <QChartView>
 #include <QDir>
@@ -46,10 +48,13 @@ void replaceChart(QChartView &view, QChart *chart)
 AccountPage::AccountPage(AccountInput input, const QString &folder, QWidget *parent)
     : QWidget(parent), input_(std::move(input)), folder_(folder)
 {
+    QSettings file = settingsfile::open();
+    QString problem; // the main window tells of a damaged file once
+    rules_ = preferences::read(file, problem).account;
     capitalBox = new QSpinBox(this);
     capitalBox->setRange(kMinimumCapital, kMaximumCapital);
     capitalBox->setSingleStep(kCapitalStep);
-    capitalBox->setValue(int(AccountRules().capital / kUnitsPerYuan));
+    capitalBox->setValue(int(rules_.capital / kUnitsPerYuan));
     capitalBox->setSuffix(tr(" yuan"));
     capitalBox->setAccessibleName(tr("Capital in yuan"));
     auto *capitalLabel = new QLabel(tr("&Capital:"), this);
@@ -98,7 +103,7 @@ AccountPage::AccountPage(AccountInput input, const QString &folder, QWidget *par
 
 void AccountPage::simulate()
 {
-    AccountRules rules;
+    AccountRules rules = rules_;
     rules.capital = yuan(capitalBox->value());
     const AccountResult result = runAccount(input_, rules);
     showReport(result);

@@ -35,6 +35,7 @@ private:
     void askAndSaveCharts();
 
     AccountInput input_;
+    AccountRules rules_; // the preferences' fees and horizon; the capital is the box's
     QString folder_;
     QWidget *charts_;
 };

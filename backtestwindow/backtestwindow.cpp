@@ -6,6 +6,7 @@
 #include "platform/messageboxes.h"
 #include "charts/figuretable.h"
 #include "charts/tradechart.h"
+#include "mainwindow/menuitems.h"
 
 #include <QChartView>
 #include <QComboBox>
@@ -15,6 +16,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -78,6 +82,7 @@ BacktestWindow::BacktestWindow(BacktestResult result, AccountInput account, cons
     pages->setAccessibleName(tr("Backtest and account pages"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pages);
+    layout->setMenuBar(createMenus());
 
     // A year's candles are legible; the latest year is where a trader looks first.
     yearBox->setCurrentIndex(yearBox->count() - 1);
@@ -92,6 +97,36 @@ BacktestWindow::BacktestWindow(BacktestResult result, AccountInput account, cons
             reportHandlerError();
         }
     });
+}
+
+// The window's own commands in menus, each with its key.
+QMenuBar *BacktestWindow::createMenus()
+{
+    auto *menus = new QMenuBar(this);
+    menus->setAccessibleName(tr("Menu bar"));
+    QMenu *file = menus->addMenu(tr("&File"));
+    menuitems::add(file, "SaveChart", tr("Save the chart as &PNG…"), QKeySequence(), this, [this] {
+        pages->setCurrentIndex(0);
+        saveButton->click();
+    });
+    file->addSeparator();
+    menuitems::add(file, "Close", tr("&Close"), QKeySequence(Qt::CTRL | Qt::Key_W), this, [this] { close(); });
+    QMenu *view = menus->addMenu(tr("&View"));
+    menuitems::add(view, "BacktestPage", tr("The &backtest"), QKeySequence(Qt::CTRL | Qt::Key_1), this,
+                   [this] { pages->setCurrentIndex(0); });
+    menuitems::add(view, "AccountPage", tr("The &account"), QKeySequence(Qt::CTRL | Qt::Key_2), this,
+                   [this] { pages->setCurrentIndex(1); });
+    QMenu *help = menus->addMenu(tr("&Help"));
+    menuitems::add(help, "Keys", tr("&Keys"), QKeySequence(Qt::Key_F1), this, [this] {
+        QMessageBox::information(this, tr("Keys"), tr(
+            "Ctrl+1, Alt+B\tthe backtest page\n"
+            "Ctrl+2, Alt+A\tthe account page\n"
+            "Alt+S\tthe year shown\n"
+            "Alt+P\tsave the chart as PNG\n"
+            "Ctrl+C\tcopy the selected figures\n"
+            "Ctrl+W\tclose the window"));
+    });
+    return menus;
 }
 
 void BacktestWindow::showSelectedYear()

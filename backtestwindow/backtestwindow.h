@@ -15,6 +15,7 @@ class FigureTable;
 class QChartView;
 class QComboBox;
 class QLabel;
+class QMenuBar;
 class QPushButton;
 class QTabWidget;
 
@@ -39,6 +40,7 @@ public:
     AccountPage *accountPage;
 
 private:
+    QMenuBar *createMenus();
     void showSelectedYear();
     void askAndSaveChart();
 

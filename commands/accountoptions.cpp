@@ -66,16 +66,21 @@ QString read(const QCommandLineParser &parser, AccountRules &rules)
     const Options &o = options();
     const QString yuanNeeded = AccountOptions::tr("an amount of yuan with at most two decimals");
     const auto fen = [](std::int64_t units) { return units % kUnitsPerFen == 0; };
-    if (!readOption(parser, o.capital, kUnitDecimals, rules.capital) || !fen(rules.capital) || rules.capital <= 0)
+    if (parser.isSet(o.capital)
+        && (!readOption(parser, o.capital, kUnitDecimals, rules.capital) || !fen(rules.capital) || rules.capital <= 0))
         return optionError(parser, o.capital, yuanNeeded);
-    if (!readOption(parser, o.commission, kRateDecimals, rules.fees.commissionRate)
-        || rules.fees.commissionRate >= kWholeRate)
+    if (parser.isSet(o.commission)
+        && (!readOption(parser, o.commission, kRateDecimals, rules.fees.commissionRate)
+            || rules.fees.commissionRate >= kWholeRate))
         return optionError(parser, o.commission, AccountOptions::tr("a rate below 1 with at most eight decimals"));
-    if (!readOption(parser, o.minCommission, kUnitDecimals, rules.fees.minimumCommission)
-        || !fen(rules.fees.minimumCommission))
+    if (parser.isSet(o.minCommission)
+        && (!readOption(parser, o.minCommission, kUnitDecimals, rules.fees.minimumCommission)
+            || !fen(rules.fees.minimumCommission)))
         return optionError(parser, o.minCommission, yuanNeeded);
-    rules.fees.stampDuty = !parser.isSet(o.noStampDuty);
-    rules.fees.transferFee = !parser.isSet(o.noTransferFee);
+    if (parser.isSet(o.noStampDuty))
+        rules.fees.stampDuty = false;
+    if (parser.isSet(o.noTransferFee))
+        rules.fees.transferFee = false;
     return QString();
 }
 

@@ -16,7 +16,8 @@ namespace accountoptions {
 const QCommandLineOption &capital();
 // --commission, --min-commission, --no-stamp-duty, --no-transfer-fee.
 QList<QCommandLineOption> feeOptions();
-// Capital and fees into rules; empty, or the complaint.
+// The capital and fee options given, over the rules' own values; empty, or
+// the complaint.
 QString read(const QCommandLineParser &parser, AccountRules &rules);
 // "--name needs what, not "value"." for the option's value.
 QString optionError(const QCommandLineParser &parser, const QCommandLineOption &option, const QString &need);

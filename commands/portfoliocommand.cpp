@@ -2,6 +2,7 @@
 
 #include "accountoptions.h"
 #include "commandline.h"
+#include "commandsettings.h"
 #include "filesreport.h"
 #include "progressline.h"
 #include "terminaltext.h"
@@ -132,16 +133,23 @@ struct Request
 QString readRequest(const QCommandLineParser &parser, Request &request)
 {
     const Options &o = options();
+    // The trader's preferences, each option given overriding its own.
+    const Preferences preferences = commandsettings::read();
+    request.rules.account = preferences.account;
+    request.positions = {preferences.positions};
+    request.horizons = {preferences.account.horizon};
+    request.rules.minTrades = preferences.minimumTrades;
     const QString problem = accountoptions::read(parser, request.rules.account);
     if (!problem.isEmpty())
         return problem;
     const QString numbers = PortfolioCommand::tr("whole numbers from 1 on, separated by commas");
-    if (!readList(parser.value(o.positions), request.positions))
+    if (parser.isSet(o.positions) && !readList(parser.value(o.positions), request.positions))
         return accountoptions::optionError(parser, o.positions, numbers);
-    if (!readList(parser.value(o.horizon), request.horizons))
+    if (parser.isSet(o.horizon) && !readList(parser.value(o.horizon), request.horizons))
         return accountoptions::optionError(parser, o.horizon, numbers);
-    bool ok = false;
-    request.rules.minTrades = parser.value(o.minTrades).toLongLong(&ok);
+    bool ok = true;
+    if (parser.isSet(o.minTrades))
+        request.rules.minTrades = parser.value(o.minTrades).toLongLong(&ok);
     if (!ok || request.rules.minTrades < 0)
         return accountoptions::optionError(parser, o.minTrades, PortfolioCommand::tr("a whole number from 0 on"));
     const QString date = PortfolioCommand::tr("a date such as 2024-01-31");

@@ -2,6 +2,7 @@
 
 #include "accountoptions.h"
 #include "commandline.h"
+#include "commandsettings.h"
 #include "filesreport.h"
 #include "progressline.h"
 #include "terminaltext.h"
@@ -113,11 +114,13 @@ int simulate(const QStringList &files, const AccountRules &rules, CsvFiles &csvF
     return report.print();
 }
 
-// The rules the options give, or the complaint about the first bad one.
+// The rules of the preferences with the options given over them, or the
+// complaint about the first bad option.
 QString readRules(const QCommandLineParser &parser, AccountRules &rules)
 {
-    bool ok = false;
-    rules.horizon = parser.value(options().horizon).toInt(&ok);
+    bool ok = true;
+    if (parser.isSet(options().horizon))
+        rules.horizon = parser.value(options().horizon).toInt(&ok);
     if (!ok || rules.horizon < 1)
         return accountoptions::optionError(parser, options().horizon,
                                            SimulateCommand::tr("a whole number of rows from 1 on"));
@@ -126,7 +129,7 @@ QString readRules(const QCommandLineParser &parser, AccountRules &rules)
 
 int simulateNamed(const QCommandLineParser &parser, const QStringList &files)
 {
-    AccountRules rules;
+    AccountRules rules = commandsettings::read().account;
     const QString problem = readRules(parser, rules);
     if (!problem.isEmpty()) {
         terminaltext::printError(problem);

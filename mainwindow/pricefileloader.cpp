@@ -4,6 +4,7 @@
 #include "app/application.h"
 
 #include "bars/pricefile.h"
+#include "settings/recentplaces.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -64,6 +65,8 @@ void PriceFileLoader::load(const QString &fileName)
         setField(form_.Edit10, file.fields.volume3);
         setField(form_.Edit11, file.stockCode);
         lastFile_ = fileName;
+        QSettings remembered = settings();
+        RecentPlaces(remembered, RecentPlaces::Kind::Files).add(fileName);
     } catch (const std::exception &) {
         reportHandlerError();
     }

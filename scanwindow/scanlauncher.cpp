@@ -93,9 +93,10 @@ ScanWindow *ScanLauncher::ask()
 void ScanLauncher::fillFields(const QString &fileName)
 {
     loader_.load(fileName);
-    form_.show();
-    form_.raise();
-    form_.activateWindow();
+    QWidget *window = form_.window(); // the form, or the window holding it under the menus
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 // What 分析 appends for each file: its fields filled as Ctrl+O does, then

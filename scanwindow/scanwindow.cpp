@@ -2,6 +2,8 @@
 
 #include "scanchart.h"
 #include "scantablemodel.h"
+#include "mainwindow/menuitems.h"
+#include "settings/recentplaces.h"
 
 #include "backtest/backtest.h"
 #include "backtest/filebacktest.h"
@@ -22,6 +24,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -206,6 +211,7 @@ void ScanWindow::buildControls()
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, &ScanWindow::chooseFolder);
     connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this,
             [this] { search_->setFocus(Qt::ShortcutFocusReason); });
+    layout->setMenuBar(createMenus(addToLog, exportButton, saveChartButton));
     progress_->hide();
     cancel_->hide();
     updateCount();
@@ -214,7 +220,9 @@ void ScanWindow::buildControls()
 void ScanWindow::scanFolder(const QString &folder)
 {
     folder_ = folder;
-    scanSettings().setValue(kLastFolderKey, folder);
+    QSettings settings = scanSettings();
+    settings.setValue(kLastFolderKey, folder);
+    RecentPlaces(settings, RecentPlaces::Kind::Folders).add(folder);
     setWindowTitle(tr("Scan market") + QStringLiteral(" - ") + folder);
     cancel();
     watcher_.waitForFinished();
@@ -229,6 +237,42 @@ void ScanWindow::scanFolder(const QString &folder)
     unwatched_ = files;
     watchTimer_.start();
     startScan(files);
+}
+
+// The window's own commands in menus, each with its key.
+QMenuBar *ScanWindow::createMenus(QPushButton *addToLog, QPushButton *exportButton, QPushButton *saveChartButton)
+{
+    auto *menus = new QMenuBar(this);
+    menus->setAccessibleName(tr("Menu bar"));
+    QMenu *file = menus->addMenu(tr("&File"));
+    menuitems::addShowingKey(file, "ScanAnotherFolder", tr("&Scan another folder…"), QKeySequence::Open, this,
+                             [this] { chooseFolder(); });
+    menuitems::add(file, "Export", tr("&Export the table…"), QKeySequence(), this, [exportButton] { exportButton->click(); });
+    menuitems::add(file, "SaveChart", tr("Save the &chart as PNG…"), QKeySequence(), this,
+                   [saveChartButton] { saveChartButton->click(); });
+    file->addSeparator();
+    menuitems::add(file, "Close", tr("&Close"), QKeySequence(Qt::CTRL | Qt::Key_W), this, [this] { close(); });
+    QMenu *rows = menus->addMenu(tr("&Rows"));
+    menuitems::addShowingKey(rows, "Backtest", tr("&Backtest of the current row"), QKeySequence(Qt::CTRL | Qt::Key_B),
+                             this, [this] {
+                                 if (!currentFile().isEmpty())
+                                     emit backtestRequested(currentFile());
+                             });
+    menuitems::add(rows, "AddToLog", tr("&Add the selected rows to the display log"), QKeySequence(), this,
+                   [addToLog] { addToLog->click(); });
+    menuitems::addShowingKey(rows, "Search", tr("&Search code or name"), QKeySequence::Find, this,
+                             [this] { search_->setFocus(Qt::ShortcutFocusReason); });
+    QMenu *help = menus->addMenu(tr("&Help"));
+    menuitems::add(help, "Keys", tr("&Keys"), QKeySequence(Qt::Key_F1), this, [this] {
+        QMessageBox::information(this, tr("Keys"), tr(
+            "Enter, double-click\tfill the main window's ten fields from the row's file\n"
+            "Ctrl+B\tthe backtest window of the current row's file\n"
+            "Ctrl+O\tscan another folder\n"
+            "Ctrl+F\tto the search box\n"
+            "Shift+arrows, Ctrl+click\tselect several rows\n"
+            "Ctrl+W\tclose the window"));
+    });
+    return menus;
 }
 
 QString ScanWindow::lastFolder()

@@ -22,6 +22,7 @@ class QChartView;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QMenuBar;
 class QProgressBar;
 class QPushButton;
 class QTableView;
@@ -76,6 +77,7 @@ signals:
     void scanFinished();
 
 private:
+    QMenuBar *createMenus(QPushButton *addToLog, QPushButton *exportButton, QPushButton *saveChartButton);
     void buildControls();
     void startScan(const QStringList &files);
     void takeResults(int begin, int end);

@@ -18,8 +18,9 @@ from concurrent.futures import ThreadPoolExecutor
 
 
 def passed_dir():
-    cache = os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache")
-    path = os.path.join(cache, "project1-checks", "clang-tidy-passed")
+    checks = os.environ.get("PROJECT1_CHECKS_CACHE") or os.path.join(
+        os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache"), "project1-checks")
+    path = os.path.join(checks, "clang-tidy-passed")
     os.makedirs(path, exist_ok=True)
     return path
 

@@ -245,6 +245,60 @@ FOLDER 代表其中的 *.csv、*.txt 和 *.day 文件，按文件名排序；若
         <source>Cannot write %1.</source>
         <translation>无法写入 %1。</translation>
     </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>菜单栏</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Save the chart as &amp;PNG…</source>
+        <translation>图表另存为 PNG(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>查看(&amp;V)</translation>
+    </message>
+    <message>
+        <source>The &amp;backtest</source>
+        <translation>回测(&amp;B)</translation>
+    </message>
+    <message>
+        <source>The &amp;account</source>
+        <translation>账户(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>快捷键(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Ctrl+1, Alt+B	the backtest page
+Ctrl+2, Alt+A	the account page
+Alt+S	the year shown
+Alt+P	save the chart as PNG
+Ctrl+C	copy the selected figures
+Ctrl+W	close the window</source>
+        <translation>Ctrl+1、Alt+B	回测页
+Ctrl+2、Alt+A	账户页
+Alt+S	显示年份
+Alt+P	图表另存为 PNG
+Ctrl+C	复制选中的数字
+Ctrl+W	关闭窗口</translation>
+    </message>
 </context>
 <context>
     <name>CandleChart</name>
@@ -606,6 +660,313 @@ Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad
     <message>
         <source>%1 after</source>
         <translation>%1（之后）</translation>
+    </message>
+</context>
+<context>
+    <name>MenuWindow</name>
+    <message>
+        <source>Menu bar</source>
+        <translation>菜单栏</translation>
+    </message>
+    <message>
+        <source>Welcome. To begin, scan a market folder: File → Scan a market folder… (Ctrl+L).</source>
+        <translation>欢迎使用。请先扫描行情文件夹：文件 → 扫描行情文件夹…（Ctrl+L）。</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Open a price file…</source>
+        <translation>打开行情文件(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>&amp;Scan a market folder…</source>
+        <translation>扫描行情文件夹(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>Scan the &amp;last market folder</source>
+        <translation>扫描上次的行情文件夹(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Recent &amp;files</source>
+        <translation>最近的文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Recent fol&amp;ders</source>
+        <translation>最近的文件夹(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>A&amp;nalysis</source>
+        <translation>分析(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse</source>
+        <translation>分析(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Backtest of the file last opened</source>
+        <translation>回测上次打开的文件(&amp;B)</translation>
+    </message>
+    <message>
+        <source>A&amp;ccount of the file last opened</source>
+        <translation>上次打开的文件的账户(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Save the display to the history</source>
+        <translation>保存预测(&amp;S)</translation>
+    </message>
+    <message>
+        <source>C&amp;lear the display</source>
+        <translation>清空显示(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;View the history</source>
+        <translation>查看历史预测(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Clear the &amp;history</source>
+        <translation>清空历史预测(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Settin&amp;gs</source>
+        <translation>设置(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences…</source>
+        <translation>选项(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>快捷键(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>No longer there, taken off the list:
+%1</source>
+        <translation>以下位置已不存在，已从列表中移除：
+%1</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（无）</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Ctrl+O	open a price file into the ten fields
+Ctrl+L	scan a market folder
+Ctrl+Shift+L	scan the last market folder
+Ctrl+B	backtest of the file last opened
+Ctrl+Shift+B	account of the file last opened
+Enter in 5日, 60日, 昨收盘, Alt+A	analyse
+Alt+S, Alt+C, Alt+V, Alt+E	save the display, clear it, view the history, clear the history
+Alt+T	the test box
+Ctrl+,	preferences
+Alt+F, Alt+N, Alt+G, Alt+H	the menus</source>
+        <translation>Ctrl+O	打开行情文件，填入十个输入框
+Ctrl+L	扫描行情文件夹
+Ctrl+Shift+L	扫描上次的行情文件夹
+Ctrl+B	回测上次打开的文件
+Ctrl+Shift+B	上次打开的文件的账户
+在 5日、60日、昨收盘 中回车，Alt+A	分析
+Alt+S、Alt+C、Alt+V、Alt+E	保存预测、清空显示、查看历史预测、清空历史预测
+Alt+T	“测试”框
+Ctrl+,	选项
+Alt+F、Alt+N、Alt+G、Alt+H	各菜单</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>%1 %2
+Swing trade buy and sell points from moving averages.
+Licence: GNU General Public License, version 3.
+History: %3
+Settings: %4</source>
+        <translation>%1 %2
+由均价给出波段交易的买入点与卖出点。
+许可证：GNU 通用公共许可证第 3 版。
+历史预测：%3
+设置：%4</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>&amp;Commission rate:</source>
+        <translation>佣金费率(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>0.00025 is 0.025 %; many brokers charge 0.0001</source>
+        <translation>0.00025 即万分之二点五；许多券商收万分之一（0.0001）</translation>
+    </message>
+    <message>
+        <source>&amp;Minimum commission (yuan):</source>
+        <translation>最低佣金（元）(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>Pay &amp;stamp duty on sells</source>
+        <translation>卖出时缴印花税(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Pay the &amp;transfer fee</source>
+        <translation>缴过户费(&amp;T)</translation>
+    </message>
+    <message>
+        <source>C&amp;apital (yuan):</source>
+        <translation>本金（元）(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>&amp;Horizon (rows an order stays valid):</source>
+        <translation>委托有效期（行数）(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>&amp;Positions in the portfolio:</source>
+        <translation>组合持仓只数(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimum trades of a stock in the portfolio:</source>
+        <translation>入选组合的最少交易次数(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>Mar&amp;ket folder:</source>
+        <translation>行情文件夹(&amp;K)：</translation>
+    </message>
+    <message>
+        <source>&amp;Ex-rights folder:</source>
+        <translation>除权文件夹(&amp;E)：</translation>
+    </message>
+    <message>
+        <source>Follow the system</source>
+        <translation>跟随系统</translation>
+    </message>
+    <message>
+        <source>Window language</source>
+        <translation>界面语言</translation>
+    </message>
+    <message>
+        <source>Window &amp;language (at the next start):</source>
+        <translation>界面语言（下次启动生效）(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>Choose %1</source>
+        <translation>选择%1</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesText</name>
+    <message>
+        <source>Commission rate</source>
+        <translation>佣金费率</translation>
+    </message>
+    <message>
+        <source>Minimum commission</source>
+        <translation>最低佣金</translation>
+    </message>
+    <message>
+        <source>Stamp duty</source>
+        <translation>印花税</translation>
+    </message>
+    <message>
+        <source>Transfer fee</source>
+        <translation>过户费</translation>
+    </message>
+    <message>
+        <source>Capital</source>
+        <translation>本金</translation>
+    </message>
+    <message>
+        <source>Horizon</source>
+        <translation>委托有效期</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation>持仓只数</translation>
+    </message>
+    <message>
+        <source>Minimum trades</source>
+        <translation>最少交易次数</translation>
+    </message>
+    <message>
+        <source>Market folder</source>
+        <translation>行情文件夹</translation>
+    </message>
+    <message>
+        <source>Ex-rights folder</source>
+        <translation>除权文件夹</translation>
+    </message>
+    <message>
+        <source>Window language</source>
+        <translation>界面语言</translation>
+    </message>
+    <message>
+        <source>%1 needs %2, not &quot;%3&quot;.</source>
+        <translation>%1 需要%2，而不是“%3”。</translation>
+    </message>
+    <message>
+        <source>an amount of yuan with at most two decimals</source>
+        <translation>以元为单位、最多两位小数的金额</translation>
+    </message>
+    <message>
+        <source>a rate below 1 with at most eight decimals (0.0001 is 0.01 %)</source>
+        <translation>小于 1、最多八位小数的费率（0.0001 即万分之一）</translation>
+    </message>
+    <message>
+        <source>an amount of yuan above 0 with at most two decimals</source>
+        <translation>大于 0、以元为单位、最多两位小数的金额</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true 或 false</translation>
+    </message>
+    <message>
+        <source>a whole number of rows from 1 to 1000</source>
+        <translation>1 到 1000 之间的整数行数</translation>
+    </message>
+    <message>
+        <source>a whole number of stocks from 1 to 1000</source>
+        <translation>1 到 1000 之间的整数只数</translation>
+    </message>
+    <message>
+        <source>a whole number of trades from 0 on</source>
+        <translation>不小于 0 的整数次数</translation>
+    </message>
+    <message>
+        <source>system, zh_CN or en</source>
+        <translation>system、zh_CN 或 en</translation>
+    </message>
+    <message>
+        <source>%1: there is no folder &quot;%2&quot;.</source>
+        <translation>%1：文件夹“%2”不存在。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read; the defaults are used.</source>
+        <translation>无法读取设置文件 %1，已使用默认设置。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged; the defaults are used for these settings:
+%2</source>
+        <translation>设置文件 %1 已损坏，以下设置已使用默认值：
+%2</translation>
     </message>
 </context>
 <context>
@@ -1110,6 +1471,72 @@ FOLDER 代表其中的 *.csv、*.txt 和 *.day 文件，按文件名排序；若
     <message>
         <source>The last 120 days as daily candles with the 5-, 20- and 60-day averages, tonight&apos;s buy and sell points as level lines, the backtest&apos;s trades and each day&apos;s volume as a bar beneath</source>
         <translation>最近 120 天的日K线，附 5 日、20 日、60 日均线，今晚的买点与抛点水平线，回测的交易，以及下方每天的成交量柱</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>菜单栏</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Scan another folder…</source>
+        <translation>扫描其他文件夹(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;Export the table…</source>
+        <translation>导出表格(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>Save the &amp;chart as PNG…</source>
+        <translation>图表另存为 PNG(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Rows</source>
+        <translation>行(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Backtest of the current row</source>
+        <translation>回测当前行(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Add the selected rows to the display log</source>
+        <translation>把选中的行加入显示记录(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Search code or name</source>
+        <translation>搜索代码或名称(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>快捷键(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Enter, double-click	fill the main window&apos;s ten fields from the row&apos;s file
+Ctrl+B	the backtest window of the current row&apos;s file
+Ctrl+O	scan another folder
+Ctrl+F	to the search box
+Shift+arrows, Ctrl+click	select several rows
+Ctrl+W	close the window</source>
+        <translation>回车、双击	按该行的文件填写主窗口的十个输入框
+Ctrl+B	打开当前行文件的回测窗口
+Ctrl+O	扫描其他文件夹
+Ctrl+F	转到搜索框
+Shift+方向键、Ctrl+单击	选择多行
+Ctrl+W	关闭窗口</translation>
     </message>
 </context>
 <context>

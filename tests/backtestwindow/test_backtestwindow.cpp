@@ -11,9 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCandlestickSeries>
 #include <QChartView>
 #include <QClipboard>
+#include <QMenuBar>
+#include <QTabWidget>
 #include <QGuiApplication>
 #include <QComboBox>
 #include <QDateTimeAxis>
@@ -219,6 +222,33 @@ TEST_F(BacktestWindowTest, FileSpoiltSinceLoadingShowsTheReadersError)
     EXPECT_EQ(launcher.open(), nullptr);
     ASSERT_EQ(boxes.errors.size(), 1);
     EXPECT_TRUE(boxes.errors.first().contains(QStringLiteral("prices.csv"))) << boxes.errors.first().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The window's menus: each item with its key, doing what it says.
+TEST_F(BacktestWindowTest, MenusTurnThePagesAndCloseTheWindow)
+{
+    loader.load(kPriceFile);
+    BacktestWindow *window = launcher.open();
+    ASSERT_NE(window, nullptr);
+    auto *menus = window->findChild<QMenuBar *>();
+    ASSERT_NE(menus, nullptr);
+    EXPECT_FALSE(menus->accessibleName().isEmpty());
+    QAction *account = window->findChild<QAction *>(QStringLiteral("AccountPage"));
+    QAction *backtest = window->findChild<QAction *>(QStringLiteral("BacktestPage"));
+    QAction *close = window->findChild<QAction *>(QStringLiteral("Close"));
+    ASSERT_TRUE(account && backtest && close);
+    EXPECT_EQ(account->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_2));
+    account->trigger();
+    EXPECT_EQ(window->pages->currentIndex(), 1);
+    backtest->trigger();
+    EXPECT_EQ(window->pages->currentIndex(), 0);
+    window->show();
+    close->trigger();
+    EXPECT_FALSE(window->isVisible());
 }
 
 } // namespace

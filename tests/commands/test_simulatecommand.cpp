@@ -48,6 +48,42 @@ TEST(SimulateCommand, FeesCanBeSwitchedOff)
     EXPECT_EQ(lineStarting(result.out, QStringLiteral("Commission")), QStringLiteral("Commission 0.00 0.00"));
 }
 
+// The preferences stand in for options not given; an option given
+// overrides its preference for that run.
+TEST(SimulateCommand, ReadsThePreferencesUnderTheOptions)
+{
+    TemporaryWorkDir config;
+    config.write(QStringLiteral("Project1/Project1.conf"),
+                 "[fees]\ncommissionRate=0\nminimumCommission=0\nstampDuty=false\ntransferFee=false\n"
+                 "[account]\ncapital=50000\n");
+    const QStringList environment = {QStringLiteral("XDG_CONFIG_HOME=") + config.filePath(QString())};
+    const ProgramRun preferred = runProgram({QStringLiteral("simulate"), kPriceFile}, config.filePath(QString()), environment);
+    EXPECT_EQ(preferred.status, 0) << preferred.err.toStdString();
+    EXPECT_TRUE(preferred.out.value(0).endsWith(QStringLiteral("capital 50000.00, horizon 10"))) << preferred.out.value(0).toStdString();
+    EXPECT_EQ(lineStarting(preferred.out, QStringLiteral("Commission")), QStringLiteral("Commission 0.00 0.00"));
+
+    const ProgramRun overridden = runProgram({QStringLiteral("simulate"), QStringLiteral("--capital"), QStringLiteral("100000"),
+                                              QStringLiteral("--commission"), QStringLiteral("0.00025"),
+                                              QStringLiteral("--min-commission"), QStringLiteral("5"), kPriceFile},
+                                             config.filePath(QString()), environment);
+    EXPECT_EQ(overridden.status, 0) << overridden.err.toStdString();
+    EXPECT_TRUE(overridden.out.value(0).endsWith(QStringLiteral("capital 100000.00, horizon 10")));
+    EXPECT_NE(lineStarting(overridden.out, QStringLiteral("Commission")), QStringLiteral("Commission 0.00 0.00"));
+    EXPECT_EQ(lineStarting(overridden.out, QStringLiteral("Stamp duty")), QStringLiteral("Stamp duty 0.00 0.00"));
+}
+
+TEST(SimulateCommand, ADamagedSettingsFileIsReportedOnceAndItsDefaultsUsed)
+{
+    TemporaryWorkDir config;
+    config.write(QStringLiteral("Project1/Project1.conf"), "[fees]\ncommissionRate=lots\n");
+    const ProgramRun result = runProgram({QStringLiteral("simulate"), kPriceFile}, config.filePath(QString()),
+                                         {QStringLiteral("XDG_CONFIG_HOME=") + config.filePath(QString())});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err.count(QStringLiteral("damaged")), 1) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(QStringLiteral("\"lots\""))) << result.err.toStdString();
+    EXPECT_EQ(lineStarting(result.out, QStringLiteral("Final equity")), QStringLiteral("Final equity 122297.24 133945.04"));
+}
+
 struct UsageCase
 {
     const char *name;

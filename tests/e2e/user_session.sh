@@ -35,8 +35,10 @@ done
 [ -n "$window" ] || { echo "FAIL: the main window did not appear" >&2; exit 1; }
 sleep 0.5
 
-# Control centres in window coordinates (group boxes at 8,8 and 448,8).
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
+# The menu bar lies above the form: the window is as much taller than the form's 376.
+menu=$(( $(xdotool getwindowgeometry --shell "$window" | sed -n 's/^HEIGHT=//p') - 376 ))
+# Control centres in the form's coordinates (group boxes at 8,8 and 448,8).
+click() { xdotool mousemove --window "$window" "$1" "$(( $2 + menu ))" click 1; sleep 0.3; }
 type_into() { # x y text
     click "$1" "$2"
     xdotool key --clearmodifiers ctrl+a BackSpace

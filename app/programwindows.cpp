@@ -1,0 +1,36 @@
+#include "programwindows.h"
+
+#include "backtestwindow/accountpage.h"
+#include "backtestwindow/backtestwindow.h"
+#include "mainwindow/preferencesdialog.h"
+#include "scanwindow/scanwindow.h"
+
+#include <QFileInfo>
+#include <QTabWidget>
+
+ProgramWindows::ProgramWindows()
+    : loader(window.form()), backtests(window.form(), loader), scans(window.form(), loader, backtests)
+{
+    MenuCommands commands;
+    commands.openFile = [this] { loader.open(); };
+    commands.scanFolder = [this] { scans.ask(); };
+    commands.scanLastFolder = [this] {
+        const QString folder = ScanWindow::lastFolder();
+        if (QFileInfo(folder).isDir())
+            scans.open(folder);
+        else
+            scans.ask();
+    };
+    commands.openRecentFile = [this](const QString &file) { loader.load(file); };
+    commands.scanRecentFolder = [this](const QString &folder) { scans.open(folder); };
+    commands.backtest = [this] { backtests.open(); };
+    commands.account = [this] {
+        if (BacktestWindow *backtest = backtests.open())
+            backtest->pages->setCurrentWidget(backtest->accountPage);
+    };
+    commands.preferences = [this] {
+        PreferencesDialog dialog(&window);
+        dialog.exec();
+    };
+    window.setCommands(std::move(commands));
+}

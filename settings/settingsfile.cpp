@@ -1,0 +1,15 @@
+#include "settingsfile.h"
+
+namespace settingsfile {
+
+QSettings open()
+{
+    return QSettings(QStringLiteral("Project1"), QStringLiteral("Project1"));
+}
+
+QString path()
+{
+    return open().fileName();
+}
+
+} // namespace settingsfile
