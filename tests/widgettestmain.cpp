@@ -1,8 +1,13 @@
 // Widget tests run on the offscreen platform inside the real application
-// object, so errors leaving handlers reach the same central catch.
+// object, so errors leaving handlers reach the same central catch. Each
+// test program keeps its settings, cache and history in a home of its own:
+// never the user's, and never another test's running beside it (Qt's test
+// mode puts every program's settings in one folder under the home).
 #include "app/application.h"
 #include "platform/fpenv.h"
 #include "platform/localesettings.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +15,12 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("HOME", home.path().toLocal8Bit());
+    for (const char *variable : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+        qunsetenv(variable);
     fpenv::reset();
     Application app(argc, argv);
     localesettings::setCurrent(FormatSettings::defaults());

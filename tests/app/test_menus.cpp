@@ -179,7 +179,7 @@ TEST_P(MenuItems, DoWhatTheirKeyDoesAndShowIt)
     const QKeyCombination key = row.key[0];
     QTest::keyClick(windows->window.windowHandle(), key.key(), key.keyboardModifiers());
     // A button's key presses it briefly, as a click seen on screen.
-    QTest::qWaitFor([&] { return row.state(*this, form()) == byMenu; }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return row.state(*this, form()) == byMenu; }, 2000));
     EXPECT_EQ(row.state(*this, form()), byMenu);
     closeBacktestWindows();
 }
