@@ -32,6 +32,8 @@ test_home=$PWD/build-test-home
 # What the checks keep for the next run (clang-tidy's passed files) stays
 # in the user's cache, shared by every clone.
 export PROJECT1_CHECKS_CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/project1-checks
+# ccache too, which would otherwise follow XDG_CACHE_HOME below.
+export CCACHE_DIR=${CCACHE_DIR:-$(ccache -k cache_dir 2>/dev/null || echo "${XDG_CACHE_HOME:-$HOME/.cache}/ccache")}
 mkdir -p "$test_home"
 export XDG_CONFIG_HOME=$test_home/config XDG_CACHE_HOME=$test_home/cache XDG_DATA_HOME=$test_home/data
 
