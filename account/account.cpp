@@ -67,7 +67,7 @@ private:
         cash_ -= position.cost();
         position.cashAfter = cash_;
         result_.fees.add(position.buyFees);
-        held_ = std::move(attempt.holding);
+        held_ = attempt.holding;
     }
 
     void trySell(int row)

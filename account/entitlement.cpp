@@ -43,6 +43,6 @@ Entitlement entitlementOf(std::int64_t shares, const QDate &bought, const ExRigh
     entitlement.bonusShares = std::int64_t(static_cast<__int128>(shares) * event.bonusPer10 / perTen);
     const std::int64_t fen = roundedHalfUp(static_cast<__int128>(shares) * event.cashPer10 * kFenPerYuan, perTen);
     entitlement.dividend = fen * kUnitsPerFen;
-    entitlement.tax = roundedHalfUp(fen * dividendTaxPercent(bought, event.exDate), kPercent) * kUnitsPerFen;
+    entitlement.tax = roundedHalfUp(static_cast<__int128>(fen) * dividendTaxPercent(bought, event.exDate), kPercent) * kUnitsPerFen;
     return entitlement;
 }

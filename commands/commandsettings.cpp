@@ -11,7 +11,7 @@ Preferences read()
     static bool reported = false;
     QSettings file = settingsfile::open();
     QString problem;
-    const Preferences preferences = preferences::read(file, problem);
+    Preferences preferences = preferences::read(file, problem);
     if (!problem.isEmpty() && !reported) {
         terminaltext::printError(problem + u'\n');
         reported = true;

@@ -139,7 +139,7 @@ QString readRequest(const QCommandLineParser &parser, Request &request)
     request.positions = {preferences.positions};
     request.horizons = {preferences.account.horizon};
     request.rules.minTrades = preferences.minimumTrades;
-    const QString problem = accountoptions::read(parser, request.rules.account);
+    QString problem = accountoptions::read(parser, request.rules.account);
     if (!problem.isEmpty())
         return problem;
     const QString numbers = PortfolioCommand::tr("whole numbers from 1 on, separated by commas");

@@ -6,7 +6,7 @@
 namespace menuitems {
 
 QAction *add(QMenu *menu, const char *name, const QString &text, const QKeySequence &key, QObject *context,
-             std::function<void()> command)
+             const std::function<void()> &command)
 {
     QAction *action = menu->addAction(text);
     action->setObjectName(QLatin1String(name));
@@ -19,9 +19,9 @@ QAction *add(QMenu *menu, const char *name, const QString &text, const QKeySeque
 }
 
 QAction *addShowingKey(QMenu *menu, const char *name, const QString &text, const QKeySequence &key, QObject *context,
-                       std::function<void()> command)
+                       const std::function<void()> &command)
 {
-    QAction *action = add(menu, name, text, key, context, std::move(command));
+    QAction *action = add(menu, name, text, key, context, command);
     action->setShortcutContext(Qt::WidgetShortcut);
     return action;
 }

@@ -31,7 +31,7 @@ private:
     QLineEdit *addEdit(preferences::Setting setting, const QString &label);
     QLineEdit *addFolder(preferences::Setting setting, const QString &label);
     QString textOf(preferences::Setting setting) const;
-    void display(const Preferences &preferences);
+    void display(const Preferences &shown);
 
     class QFormLayout *form_;
     std::map<preferences::Setting, QWidget *> fields_;

@@ -73,7 +73,7 @@ private:
         today_.clear();
         for (std::size_t s = 0; s < stocks_.size(); ++s) {
             const std::vector<AccountRow> &rows = stocks_[s].rows;
-            const std::size_t next = std::size_t(cursor_[s] + 1);
+            const std::size_t next = std::size_t(cursor_[s]) + 1;
             if (next < rows.size() && rows[next].date == date) {
                 ++cursor_[s];
                 today_.push_back(int(s));
@@ -148,7 +148,7 @@ private:
             position.cashAfter = cash_;
             result_.fees.add(position.buyFees);
             result_.traded += valueOf(position.shares, position.buyPrice);
-            holdings_.emplace(live.stock, std::move(*attempt.holding));
+            holdings_.emplace(live.stock, *attempt.holding);
         }
         orders_.swap(waiting);
     }

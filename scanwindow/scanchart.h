@@ -21,5 +21,5 @@ constexpr int kScanChartRows = 120;
 QMap<QDate, qreal> lastVolumes(const QString &fileName);
 
 // A day without a volume gets no bar.
-CandleChart *scanChart(const BacktestResult &result, const ScanRow &row, const QMap<QDate, qreal> &volumes,
+CandleChart *scanChart(const BacktestResult &unadjusted, const ScanRow &row, const QMap<QDate, qreal> &volumes,
                        const MarketColours &colours = MarketColours::current());

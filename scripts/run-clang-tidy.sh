@@ -2,7 +2,7 @@
 # Runs clang-tidy with the project's .clang-tidy over the program's own
 # sources (app/, commands/, mainwindow/, scanwindow/, backtestwindow/, charts/,
 # analysis/, account/, backtest/, bars/, events/, log/, platform/, portfolio/,
-# scan/),
+# scan/, settings/),
 # using the compile commands of a configured build. Any warning is an error.
 # A file whose translation unit passed before is not checked again
 # (scripts/clang-tidy-cached.py).
@@ -17,4 +17,4 @@ if [ ! -f "$build/compile_commands.json" ]; then
     exit 1
 fi
 root=$(printf '%s' "$PWD" | sed 's/[][\.*^$+?(){}|]/\\&/g')
-scripts/clang-tidy-cached.py "$build" "$PWD" "^$root/(app|commands|mainwindow|scanwindow|backtestwindow|charts|account|analysis|backtest|bars|events|log|platform|portfolio|scan)/[^/]*\.cpp$"
+scripts/clang-tidy-cached.py "$build" "$PWD" "^$root/(app|commands|mainwindow|scanwindow|backtestwindow|charts|account|analysis|backtest|bars|events|log|platform|portfolio|scan|settings)/[^/]*\.cpp$"
