@@ -1,20 +1,17 @@
 #include "account.h"
 
+#include "backtest/exrightsdays.h"
+
 #include <algorithm>
 
 namespace {
 
-struct BuyOrder
-{
-    int signalRow = 0;
-    Points points;
-};
-
 class Simulation
 {
 public:
-    Simulation(AccountResult &result, const AccountRules &rules)
-        : result_(result), rules_(rules), board_(boardOfCode(result.code)), lots_(lotRule(board_)),
+    Simulation(AccountResult &result, const AccountRules &rules, std::vector<bool> leftOut)
+        : result_(result), rules_(rules),
+          trading_(result.code, result.rows, result.exRights, rules.fees, rules.horizon), leftOut_(std::move(leftOut)),
           cash_(rules.capital)
     {
     }
@@ -22,28 +19,30 @@ public:
     void run()
     {
         buyAndHold();
+        nextEvent_ = std::upper_bound(result_.exRights.begin(), result_.exRights.end(), result_.firstRow,
+                                      [](int row, const ExRights &event) { return row < event.row; });
         for (int row = result_.firstRow; row < int(result_.rows.size()); ++row) {
+            for (; nextEvent_ != result_.exRights.end() && nextEvent_->row == row; ++nextEvent_)
+                exRights(*nextEvent_);
             work(row);
             evening(row);
             record(row);
         }
         if (held_)
-            result_.positions.push_back(*held_);
+            result_.positions.push_back(held_->position);
     }
 
 private:
     const AccountRow &at(int row) const { return result_.rows[row]; }
 
-    // Locked when the whole row sits at the limit price.
-    bool lockedAt(int row, bool upper) const
+    void exRights(const ExRights &event)
     {
-        const int percent = limitPercent(board_, at(row).date);
-        if (row == 0 || percent == 0)
-            return false;
-        const LimitPrices limits = limitPrices(at(row - 1).close, percent);
-        const Price limit = upper ? limits.up : limits.down;
-        const AccountRow &bar = at(row);
-        return bar.open == limit && bar.high == limit && bar.low == limit && bar.close == limit;
+        if (order_)
+            StockTrading::applyExRights(event, *order_);
+        if (held_)
+            cash_ += trading_.applyExRights(event, *held_).cash();
+        if (event.row - result_.firstRow < int(result_.holdRows) && result_.holdShares > 0)
+            holdExRights(event);
     }
 
     void work(int row)
@@ -56,54 +55,27 @@ private:
 
     void tryBuy(int row)
     {
-        const BuyOrder order = *order_;
-        if (row > order.signalRow + rules_.horizon) {
-            order_.reset();
-            return;
-        }
-        const AccountRow &bar = at(row);
-        if (bar.low > order.points.buy || lockedAt(row, true))
+        BuyAttempt attempt = trading_.tryBuy(*order_, row, cash_);
+        if (attempt.outcome == BuyOutcome::Waiting)
             return;
         order_.reset();
-        const Price price = std::min(bar.open, order.points.buy);
-        const std::int64_t shares = affordableShares(cash_, price, bar.date, rules_.fees, lots_);
-        if (shares == 0) {
+        if (attempt.outcome == BuyOutcome::TooLittleCash)
             ++result_.tooLittleCash;
+        if (attempt.outcome != BuyOutcome::Bought)
             return;
-        }
-        Position position;
-        position.signalRow = order.signalRow;
-        position.buyRow = row;
-        position.buyPrice = price;
-        position.shares = shares;
-        position.buyFees = rules_.fees.buying(bar.date, valueOf(shares, price));
+        Position &position = attempt.holding->position;
         cash_ -= position.cost();
         position.cashAfter = cash_;
         result_.fees.add(position.buyFees);
-        sellPoint_ = order.points.sell;
-        lastRow_ = std::max(order.signalRow + rules_.horizon, row + 1);
-        held_ = position;
+        held_ = std::move(attempt.holding);
     }
 
     void trySell(int row)
     {
-        if (lockedAt(row, false))
+        if (!trading_.trySell(*held_, row))
             return;
-        const AccountRow &bar = at(row);
-        if (row <= lastRow_ && bar.high >= sellPoint_)
-            sell(row, std::max(bar.open, sellPoint_), PositionOutcome::Reached);
-        else if (row >= lastRow_)
-            sell(row, bar.close, PositionOutcome::Expired);
-    }
-
-    void sell(int row, Price price, PositionOutcome outcome)
-    {
-        Position &position = *held_;
-        position.sellRow = row;
-        position.sellPrice = price;
-        position.outcome = outcome;
-        position.sellFees = rules_.fees.selling(at(row).date, valueOf(position.shares, price));
-        cash_ += valueOf(position.shares, price) - position.sellFees.total();
+        Position &position = held_->position;
+        cash_ += position.proceeds();
         position.cashAfter = cash_;
         result_.fees.add(position.sellFees);
         result_.positions.push_back(position);
@@ -112,22 +84,25 @@ private:
 
     void evening(int row)
     {
-        if (!held_ && at(row).prediction)
+        if (!held_ && at(row).prediction && !leftOut_[std::size_t(row)])
             order_ = BuyOrder{row, *at(row).prediction};
     }
 
     void record(int row)
     {
-        const std::int64_t shares = held_ ? held_->shares : 0;
+        const std::int64_t shares = held_ ? held_->position.heldShares() : 0;
         const Price close = at(row).close;
-        result_.equity.push_back(
-            {cash_, shares, cash_ + valueOf(shares, close), holdCash_ + valueOf(result_.holdShares, close)});
+        const bool holdFollowed = result_.equity.size() < result_.holdRows;
+        const Money holdEquity = holdFollowed ? holdCash_ + valueOf(holdShares(), close) : 0;
+        result_.equity.push_back({cash_, shares, cash_ + valueOf(shares, close), holdEquity});
     }
+
+    std::int64_t holdShares() const { return result_.holdShares + result_.holdBonusShares; }
 
     void buyAndHold()
     {
         const AccountRow &first = at(result_.firstRow);
-        result_.holdShares = affordableShares(rules_.capital, first.close, first.date, rules_.fees, lots_);
+        result_.holdShares = trading_.affordable(rules_.capital, first.close, result_.firstRow);
         holdCash_ = rules_.capital;
         if (result_.holdShares == 0)
             return;
@@ -136,50 +111,51 @@ private:
         holdCash_ -= value + result_.holdFees.total();
     }
 
+    void holdExRights(const ExRights &event)
+    {
+        const Entitlement entitlement = entitlementOf(holdShares(), at(result_.firstRow).date, event);
+        result_.holdBonusShares += entitlement.bonusShares;
+        result_.holdDividends += entitlement.cash();
+        result_.holdDividendTax += entitlement.tax;
+        holdCash_ += entitlement.cash();
+    }
+
     AccountResult &result_;
     const AccountRules &rules_;
-    const Board board_;
-    const LotRule lots_;
+    const StockTrading trading_;
+    const std::vector<bool> leftOut_;
+    std::vector<ExRights>::const_iterator nextEvent_;
     Money cash_ = 0;
     Money holdCash_ = 0;
     std::optional<BuyOrder> order_;
-    std::optional<Position> held_;
-    Price sellPoint_ = 0; // of the prediction that bought
-    int lastRow_ = 0;     // L: the position's last row before it expires
+    std::optional<Holding> held_;
 };
 
-} // namespace
-
-std::int64_t affordableShares(Money cash, Price price, const QDate &date, const FeeSchedule &fees, LotRule lots)
+// The series rows before the first gap after the first analysed row.
+std::size_t rowsBeforeGap(const AccountInput &input)
 {
-    if (price <= 0 || cash <= 0)
-        return 0;
-    const auto pays = [&](std::int64_t shares) {
-        const Money value = valueOf(shares, price);
-        return value + fees.buying(date, value).total() <= cash;
-    };
-    // The cost grows with the shares: the largest number of steps that pays.
-    std::int64_t low = 0;
-    std::int64_t high = cash / price / lots.step;
-    while (low < high) {
-        const std::int64_t middle = low + (high - low + 1) / 2;
-        if (pays(middle * lots.step))
-            low = middle;
-        else
-            high = middle - 1;
+    const std::size_t rows = input.rows.size() - std::size_t(input.firstRow);
+    for (const qsizetype gap : input.gapRows) {
+        if (gap > input.firstRow)
+            return std::min(rows, std::size_t(gap - input.firstRow));
     }
-    const std::int64_t shares = low * lots.step;
-    return shares >= lots.minimum ? shares : 0;
+    return rows;
 }
+
+} // namespace
 
 AccountResult runAccount(AccountInput input, const AccountRules &rules)
 {
     AccountResult result;
     result.code = std::move(input.code);
     result.rules = rules;
-    result.rows = std::move(input.rows);
     result.firstRow = input.firstRow;
+    result.holdRows = rowsBeforeGap(input);
+    std::vector<bool> leftOut = daysAroundGaps(input.gapRows, qsizetype(input.rows.size()), rules.horizon);
+    result.rows = std::move(input.rows);
+    result.exRights = std::move(input.exRights);
+    result.leftOutDays = std::count(leftOut.begin() + input.firstRow, leftOut.end(), true);
     result.equity.reserve(result.rows.size() - std::size_t(input.firstRow));
-    Simulation(result, rules).run();
+    Simulation(result, rules, std::move(leftOut)).run();
     return result;
 }

@@ -43,6 +43,7 @@ QByteArray tradeRow(const AccountResult &result, const Position &position)
 {
     QByteArrayList cells = {dateOfRow(result, position.signalRow), dateOfRow(result, position.buyRow),
                             price(position.buyPrice), QByteArray::number(position.shares),
+                            QByteArray::number(position.bonusShares), money(position.dividends),
                             money(position.buyFees.total())};
     if (position.outcome == PositionOutcome::Open)
         cells << QByteArray() << QByteArray() << QByteArray() << outcomeText(position.outcome) << QByteArray();
@@ -57,8 +58,8 @@ QByteArray tradeRow(const AccountResult &result, const Position &position)
 
 QByteArray tradesCsvHeader()
 {
-    return line({"signal_date", "buy_date", "buy_price", "shares", "buy_fees", "sell_date", "sell_price", "sell_fees",
-                 "outcome", "net_gain", "cash_after"});
+    return line({"signal_date", "buy_date", "buy_price", "shares", "bonus_shares", "dividends", "buy_fees", "sell_date",
+                 "sell_price", "sell_fees", "outcome", "net_gain", "cash_after"});
 }
 
 QByteArray tradesCsvRows(const AccountResult &result)
@@ -80,8 +81,9 @@ QByteArray equityCsvRows(const AccountResult &result)
     for (std::size_t i = 0; i < result.equity.size(); ++i) {
         const EquityRow &row = result.equity[i];
         const int fileRow = result.firstRow + int(i);
+        const QByteArray hold = i < result.holdRows ? money(row.holdEquity) : QByteArray();
         text += line({dateOfRow(result, fileRow), money(row.cash), QByteArray::number(row.shares),
-                      price(result.rows[fileRow].close), money(row.equity), money(row.holdEquity)});
+                      price(result.rows[fileRow].close), money(row.equity), hold});
     }
     return text;
 }

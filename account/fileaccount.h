@@ -2,6 +2,8 @@
 // of each evening, the very signals the backtest follows. Prices come from
 // the file's texts and the points from their label texts, as whole
 // ten-thousandths of a yuan; a text with more decimals is rounded half up.
+// A day file brings its events (events/eventslocation.h) and the price gaps
+// none of them explains.
 #pragma once
 
 #include "account.h"

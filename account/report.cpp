@@ -58,11 +58,13 @@ std::optional<double> sharpeRatio(const std::vector<Money> &equity)
 
 SeriesFigures figuresOf(const AccountResult &result, bool hold)
 {
+    const std::size_t rows = hold ? result.holdRows : result.equity.size();
     std::vector<Money> equity;
     std::vector<bool> holding;
-    equity.reserve(result.equity.size());
-    holding.reserve(result.equity.size());
-    for (const EquityRow &row : result.equity) {
+    equity.reserve(rows);
+    holding.reserve(rows);
+    for (std::size_t i = 0; i < rows; ++i) {
+        const EquityRow &row = result.equity[i];
         equity.push_back(hold ? row.holdEquity : row.equity);
         holding.push_back(hold ? result.holdShares > 0 : row.shares > 0);
     }
@@ -95,6 +97,9 @@ AccountReport accountReport(const AccountResult &result)
     Money gains = 0;
     Money losses = 0;
     for (const Position &position : result.positions) {
+        report.dividends += position.dividends;
+        report.dividendTax += position.dividendTax;
+        report.bonusShares += position.bonusShares;
         if (position.outcome == PositionOutcome::Open) {
             report.open = true;
             continue;

@@ -45,6 +45,9 @@ struct AccountReport
     std::optional<double> winRate;      // none without closed trades
     std::optional<double> profitFactor; // none without a loss
     bool open = false;                  // shares still held at the end
+    Money dividends = 0;                // after tax
+    Money dividendTax = 0;
+    std::int64_t bonusShares = 0;
 };
 
 AccountReport accountReport(const AccountResult &result);

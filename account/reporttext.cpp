@@ -1,5 +1,7 @@
 #include "reporttext.h"
 
+#include "ratiotext.h"
+
 #include "platform/textwidth.h"
 
 #include <QCoreApplication>
@@ -8,7 +10,6 @@
 
 namespace {
 
-constexpr int kRatioDecimals = 2;
 constexpr int kColumnWidth = 14;
 constexpr int kColumnGap = 2;
 
@@ -16,21 +17,6 @@ struct ReportText
 {
     Q_DECLARE_TR_FUNCTIONS(ReportText)
 };
-
-QString percentText(double share)
-{
-    return QString::number(share * 100, 'f', kRatioDecimals) + QStringLiteral(" %");
-}
-
-QString optionalPercent(const std::optional<double> &share)
-{
-    return share ? percentText(*share) : QString();
-}
-
-QString optionalRatio(const std::optional<double> &value)
-{
-    return value ? QString::number(*value, 'f', kRatioDecimals) : QString();
-}
 
 QString dateText(const AccountResult &result, std::size_t index)
 {
@@ -75,11 +61,29 @@ QList<ReportLine> tradeLines(const AccountResult &result, const AccountReport &r
     };
 }
 
+QList<ReportLine> exRightsLines(const AccountResult &result, const AccountReport &report)
+{
+    QList<ReportLine> lines = {
+        {ReportText::tr("Dividends after tax"), moneyText(report.dividends), moneyText(result.holdDividends)},
+        {ReportText::tr("Dividend tax"), moneyText(report.dividendTax), moneyText(result.holdDividendTax)},
+        {ReportText::tr("Bonus shares"), QString::number(report.bonusShares), QString::number(result.holdBonusShares)},
+    };
+    if (result.leftOutDays > 0)
+        lines.append({ReportText::tr("Days left out, a price gap without an event"),
+                      QString::number(result.leftOutDays), QString()});
+    if (result.holdRows < result.equity.size()) {
+        lines.append({ReportText::tr("Buy and hold followed up to"), QString(), dateText(result, result.holdRows - 1)});
+        lines.append({ReportText::tr("  then a price gap without an event on"), QString(),
+                      dateText(result, result.holdRows)});
+    }
+    return lines;
+}
+
 } // namespace
 
 QList<ReportLine> reportLines(const AccountResult &result, const AccountReport &report)
 {
-    return seriesLines(result, report) + tradeLines(result, report);
+    return seriesLines(result, report) + tradeLines(result, report) + exRightsLines(result, report);
 }
 
 QString reportHeadline(const QString &fileName, const AccountResult &result)

@@ -1,10 +1,10 @@
 // Project1: start-up of the stock decision tool.
-#include "Unit1.h"
+#include "mainwindow/Unit1.h"
 #include "application.h"
-#include "backtestlauncher.h"
-#include "commandline.h"
-#include "pricefileloader.h"
-#include "scanlauncher.h"
+#include "backtestwindow/backtestlauncher.h"
+#include "commands/commandline.h"
+#include "mainwindow/pricefileloader.h"
+#include "scanwindow/scanlauncher.h"
 #include "uilanguage.h"
 
 #include "platform/fpenv.h"

@@ -20,10 +20,12 @@ void BacktestSummary::merge(const BacktestSummary &other)
     exRightsDays += other.exRightsDays;
 }
 
-BacktestResult runBacktest(std::vector<DailyPrices> rows, const std::vector<DaySignal> &daySignals, int horizon)
+BacktestResult runBacktest(std::vector<DailyPrices> rows, const std::vector<DaySignal> &daySignals, int horizon,
+                           const events::PlacedEvents &placed)
 {
     BacktestResult result;
     result.rows = std::move(rows);
+    result.placed = placed;
     BacktestSummary &summary = result.summary;
     result.trades.reserve(std::count_if(daySignals.begin(), daySignals.end(),
                                         [](const DaySignal &signal) { return signal.kind == DayKind::Prediction; }));
@@ -35,7 +37,7 @@ BacktestResult runBacktest(std::vector<DailyPrices> rows, const std::vector<DayS
             tally->addDay(signal);
         if (signal.kind != DayKind::Prediction)
             continue;
-        result.trades.push_back(followPrediction(result.rows, signal, horizon));
+        result.trades.push_back(followPrediction(result.rows, signal, horizon, placed));
         for (Tally *tally : groups)
             tally->addTrade(result.trades.back());
     }

@@ -31,7 +31,10 @@ struct BacktestResult
     std::vector<DailyPrices> rows;
     std::vector<Trade> trades; // one per prediction, in day order
     BacktestSummary summary;
+    events::PlacedEvents placed; // a day file's events on the rows
 };
 
-// Day signals in day order, each for a row of rows; horizon >= 1.
-BacktestResult runBacktest(std::vector<DailyPrices> rows, const std::vector<DaySignal> &daySignals, int horizon);
+// Day signals in day order, each for a row of rows; horizon >= 1; the
+// events placed on the rows, if any.
+BacktestResult runBacktest(std::vector<DailyPrices> rows, const std::vector<DaySignal> &daySignals, int horizon,
+                           const events::PlacedEvents &placed = {});

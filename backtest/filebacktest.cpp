@@ -15,7 +15,7 @@ public:
     // the days' analyses.
     static constexpr std::size_t kRowsReserved = 8192; // over 30 years of trading days
 
-    DayCollector()
+    explicit DayCollector(const QString &fileName) : analyser_(EventWindow::of(fileName))
     {
         rows.reserve(kRowsReserved);
         days.reserve(kRowsReserved);
@@ -28,6 +28,8 @@ public:
             days.push_back(std::move(*day));
     }
 
+    events::PlacedEvents placed() const { return analyser_.placed(); }
+
     std::vector<DailyPrices> rows;
     std::vector<DaySignal> days;
 
@@ -37,9 +39,9 @@ private:
 
 // The days an ex-rights gap spoils leave the day signals.
 std::int64_t dropExRightsDays(const QString &fileName, const std::vector<DailyPrices> &rows,
-                              std::vector<DaySignal> &days, int horizon)
+                              std::vector<DaySignal> &days, int horizon, const events::PlacedEvents &placed)
 {
-    const std::vector<bool> spoilt = exRightsDays(fileName, rows, horizon);
+    const std::vector<bool> spoilt = exRightsDays(fileName, rows, horizon, placed);
     const auto kept = std::remove_if(days.begin(), days.end(), [&](const DaySignal &day) { return spoilt[day.row]; });
     const auto dropped = std::int64_t(days.end() - kept);
     days.erase(kept, days.end());
@@ -50,10 +52,11 @@ template <typename Read>
 BacktestResult backtest(const QString &fileName, Read read, int horizon)
 {
     fpenv::reset();
-    DayCollector collector;
+    DayCollector collector(fileName);
     const QString code = read([&collector](const Bar &bar) { collector.add(bar); });
-    const std::int64_t dropped = dropExRightsDays(fileName, collector.rows, collector.days, horizon);
-    BacktestResult result = runBacktest(std::move(collector.rows), collector.days, horizon);
+    const events::PlacedEvents placed = collector.placed();
+    const std::int64_t dropped = dropExRightsDays(fileName, collector.rows, collector.days, horizon, placed);
+    BacktestResult result = runBacktest(std::move(collector.rows), collector.days, horizon, placed);
     result.code = code;
     result.summary.exRightsDays = dropped;
     return result;

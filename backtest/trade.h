@@ -7,6 +7,8 @@
 #include "dailyprices.h"
 #include "daysignal.h"
 
+#include "events/exrightsevent.h"
+
 #include <optional>
 #include <vector>
 
@@ -25,14 +27,20 @@ struct Trade
     Extended entryPrice = 0;
     int exitRow = kNoRow;
     Extended exitPrice = 0;
+    // The factors of the ex-dates after the entry row up to the exit row:
+    // the entry price in the exit row's terms is entryPrice × entryScale.
+    Extended entryScale = 1;
 
     // Reached or expired: the trades every rate and return is taken over.
     bool closed() const { return outcome == Outcome::Reached || outcome == Outcome::Expired; }
-    // Exit price / entry price - 1 for a closed trade; none for an entry at
-    // an opening price of 0, which the bar reader lets through.
+    // Exit price / (entry price × entry scale) - 1 for a closed trade; none
+    // for an entry at an opening price of 0, which the bar reader lets through.
     std::optional<Extended> gain() const;
     int rowsHeld() const { return exitRow - entryRow; }
 };
 
-// A prediction (DayKind::Prediction) followed for horizon >= 1 rows.
-Trade followPrediction(const std::vector<DailyPrices> &rows, const DaySignal &signal, int horizon);
+// A prediction (DayKind::Prediction) followed for horizon >= 1 rows. From
+// an ex-date among them on, the points are scaled by its factor (see
+// followedpoint.h).
+Trade followPrediction(const std::vector<DailyPrices> &rows, const DaySignal &signal, int horizon,
+                       const events::PlacedEvents &placed = {});

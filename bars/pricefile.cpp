@@ -2,6 +2,7 @@
 
 #include "barfileerror.h"
 #include "barreader.h"
+#include "eventwindow.h"
 #include "exrights.h"
 #include "readnotes.h"
 
@@ -9,9 +10,16 @@
 
 namespace {
 
-QDate latestGap(const QString &fileName, const std::vector<exrights::PriceRow> &rows)
+// An ex-date row is no gap: its event explains it.
+QDate latestGap(const QString &fileName, const std::vector<exrights::PriceRow> &rows,
+                const std::optional<EventWindow> &events)
 {
-    const std::vector<qsizetype> gaps = exrights::gapRows(dayfile::marketCodeOf(fileName), rows);
+    std::vector<qsizetype> gaps = exrights::gapRows(dayfile::marketCodeOf(fileName), rows);
+    if (events) {
+        const qint64 firstRow = events->rows() - qint64(rows.size());
+        const auto explained = [&](qsizetype gap) { return events::hasEventOn(events->placed(), firstRow + gap); };
+        gaps.erase(std::remove_if(gaps.begin(), gaps.end(), explained), gaps.end());
+    }
     return gaps.empty() ? QDate() : rows[gaps.back()].date;
 }
 
@@ -23,9 +31,12 @@ PriceFile load(const QString &fileName, Read read)
     PriceFile file;
     // Only day files hold unadjusted prices.
     const bool dayFile = dayfile::isDayFile(fileName);
+    std::optional<EventWindow> events = EventWindow::of(fileName);
     std::vector<exrights::PriceRow> lastRows;
     file.stockCode = read([&](const Bar &bar) {
         window.add(bar);
+        if (events)
+            events->add(bar);
         lastLine = bar.line;
         file.lastDate = bar.date;
         file.lastClose = bar.close;
@@ -36,14 +47,14 @@ PriceFile load(const QString &fileName, Read read)
         lastRows.push_back({bar.date, exrights::ticks(bar.openValue), exrights::ticks(bar.closeValue)});
     });
     try {
-        file.fields = window.fields();
+        file.fields = events && events->adjusts() ? events->adjusted().fields() : window.fields();
     } catch (const FpError &error) {
         throw BarFileError(fileName, lastLine,
                            PriceFileError::tr("the averages cannot be computed: %1").arg(error.message()),
                            file.stockCode);
     }
     if (dayFile)
-        file.exRightsGap = latestGap(fileName, lastRows);
+        file.exRightsGap = latestGap(fileName, lastRows, events);
     return file;
 }
 

@@ -3,7 +3,7 @@
 // returned, the memo has painted and a posted event has come through), for
 // a 10 MB history that is one line of digits without a break, against the
 // same 10 MB in prediction-sized lines of 80 bytes.
-#include "app/Unit1.h"
+#include "mainwindow/Unit1.h"
 #include "platform/fpenv.h"
 #include "platform/localesettings.h"
 

@@ -5,6 +5,7 @@
 // changed at most 0.5 s; after one row appended to every file at most 2 s.
 #include "generatedmarket.h"
 
+#include "backtest/batch.h"
 #include "bars/watchlist.h"
 #include "scan/figurescache.h"
 #include "scan/scan.h"
@@ -44,6 +45,16 @@ void AnalyseMarket(benchmark::State &state)
     state.counters["files"] = double(files.size());
 }
 
+void BacktestMarket(benchmark::State &state)
+{
+    const QStringList &files = market().files;
+    for (auto _ : state) {
+        std::int64_t days = 0;
+        backtestFiles(files, kHorizon, [&days](const FileBacktest &file) { days += file.result.summary.all.days; });
+        state.counters["days"] = double(days);
+    }
+}
+
 void ScanEmptyCache(benchmark::State &state)
 {
     market();
@@ -76,6 +87,7 @@ void ScanAfterOneRowAppended(benchmark::State &state)
 } // namespace
 
 BENCHMARK(AnalyseMarket)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+BENCHMARK(BacktestMarket)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 BENCHMARK(ScanEmptyCache)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 BENCHMARK(ScanUnchanged)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 BENCHMARK(ScanAfterOneRowAppended)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);

@@ -7,9 +7,9 @@
 // heap hides what the window takes.
 #include "generatedmarket.h"
 
-#include "app/Unit1.h"
-#include "app/scantablemodel.h"
-#include "app/scanwindow.h"
+#include "mainwindow/Unit1.h"
+#include "scanwindow/scantablemodel.h"
+#include "scanwindow/scanwindow.h"
 #include "platform/fpenv.h"
 #include "platform/localesettings.h"
 #include "scan/figurescache.h"

@@ -3,7 +3,7 @@
 // the same size. Each start is a fresh process, so both time and peak
 // memory are what a user's start costs; the child's peak resident memory
 // comes from wait4.
-#include "app/Unit1.h"
+#include "mainwindow/Unit1.h"
 #include "platform/fpenv.h"
 #include "platform/localesettings.h"
 

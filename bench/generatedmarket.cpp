@@ -1,10 +1,12 @@
 #include "generatedmarket.h"
 
 #include "bars/marketfolders.h"
+#include "events/exrightsevent.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <algorithm>
@@ -70,6 +72,58 @@ private:
     quint32 state_;
 };
 
+// Stocks 3, 13, 23, ...: one, two or three events, spread over the rows,
+// of three kinds in turn: 10 for 10 bonus and 2 yuan per 10 in cash; 3
+// yuan per 10 in cash; 5 for 10 bonus and 3 for 10 rights at 4 yuan.
+constexpr int kEveryTenth = 10;
+constexpr int kStocksWithEvents = 3;
+
+std::vector<std::pair<int, events::Event>> eventsOf(int i)
+{
+    std::vector<std::pair<int, events::Event>> list;
+    if (i % kEveryTenth != kStocksWithEvents)
+        return list;
+    const int count = 1 + i / kEveryTenth % 3;
+    constexpr events::Micros kYuan = events::kMicrosPerUnit;
+    for (int k = 0; k < count; ++k) {
+        const int row = kRows * (k + 1) / (count + 1) + i % 97;
+        events::Event event;
+        event.exDate = kFirstDay.addDays(row);
+        switch ((i / kEveryTenth + k) % 3) {
+        case 0:
+            event.bonusPer10 = 10 * kYuan;
+            event.cashPer10 = 2 * kYuan;
+            break;
+        case 1:
+            event.cashPer10 = 3 * kYuan;
+            break;
+        default:
+            event.bonusPer10 = 5 * kYuan;
+            event.rightsPer10 = 3 * kYuan;
+            event.rightsPrice = 4 * kYuan;
+        }
+        list.emplace_back(row, event);
+    }
+    return list;
+}
+
+QByteArray micros(events::Micros value)
+{
+    return QByteArray::number(double(value) / double(events::kMicrosPerUnit), 'f', 2);
+}
+
+QByteArray eventsCsv(const QString &code, const std::vector<std::pair<int, events::Event>> &list)
+{
+    QByteArray csv = "Code,Date,Category,Name,FenHong,PeiGuJia,SongZhuanGu,PeiGu,QianZongGuBen\n";
+    csv += code.toLatin1() + ",19950105,5,x,0,0,0,0,1000000\n";
+    for (const auto &[row, event] : list) {
+        csv += code.toLatin1() + ',' + event.exDate.toString(QStringLiteral("yyyyMMdd")).toLatin1() + ",1,x,"
+               + micros(event.cashPer10) + ',' + micros(event.rightsPrice) + ',' + micros(event.bonusPer10) + ','
+               + micros(event.rightsPer10) + ",0\n";
+    }
+    return csv;
+}
+
 QString fileName(int i)
 {
     // 45 % Shanghai, 45 % Shenzhen, 10 % Beijing, A shares all.
@@ -96,6 +150,7 @@ Market &market()
         const QDir root(m.dir.path());
         for (const char *market : {"sh", "sz", "bj"})
             root.mkpath(QStringLiteral("vipdoc/%1/lday").arg(QLatin1String(market)));
+        root.mkpath(QStringLiteral("xdxr"));
         m.rows = kRows;
         m.lastClose.resize(std::size_t(files));
         QByteArray bytes;
@@ -103,8 +158,19 @@ Market &market()
             Walk walk{quint32(i)};
             quint32 close = kStartCents;
             bytes.clear();
-            for (int day = 0; day < kRows; ++day)
+            const std::vector<std::pair<int, events::Event>> list = eventsOf(i);
+            auto event = list.begin();
+            for (int day = 0; day < kRows; ++day) {
+                // The walk goes on from the reference price.
+                for (; event != list.end() && event->first == day; ++event)
+                    close = quint32(events::referencePrice(close, event->second, 2));
                 bytes += walk.record(day, close);
+            }
+            const QFileInfo name(root.filePath(fileName(i)));
+            QFile events(root.filePath(QStringLiteral("xdxr/%1.csv").arg(name.completeBaseName())));
+            const QByteArray csv = eventsCsv(name.completeBaseName().mid(2), list);
+            if (!list.empty() && (!events.open(QIODevice::WriteOnly) || events.write(csv) != csv.size()))
+                return false;
             m.lastClose[std::size_t(i)] = close;
             QFile file(root.filePath(fileName(i)));
             if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())

@@ -2,6 +2,9 @@
 // day files of 4,000 rows (vipdoc/{sh,sz,bj}/lday), written once into a
 // temporary folder (TMPDIR) before any timing. 5,000 files, or as many as
 // PROJECT1_BENCH_MARKET_FILES asks for: a smaller market for a busy machine.
+// A tenth of the stocks have one to three ex-rights events (bonus shares,
+// cash dividends, rights issues) in xdxr/ beside vipdoc/, and their prices
+// drop on each ex-date to the event's reference price.
 #pragma once
 
 #include <QStringList>

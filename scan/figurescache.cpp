@@ -5,6 +5,7 @@
 
 #include "bars/barreader.h"
 #include "bars/dayfile.h"
+#include "bars/eventwindow.h"
 #include "bars/readnotes.h"
 
 #include <QAtomicInteger>
@@ -25,21 +26,22 @@ namespace {
 
 // Raised whenever what an entry holds or how it is worked out changes; the
 // database's version is this and the program's version together.
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 constexpr int kDatabaseVersion = (kSchemaVersion << 24) | PROJECT1_PROGRAM_VERSION;
 // A second scan holding the database is waited for this long, then passed by.
 constexpr int kBusyTimeoutMs = 2000;
 
 const QString kCreate = QStringLiteral(
     "CREATE TABLE IF NOT EXISTS figures (path TEXT NOT NULL, horizon INTEGER NOT NULL, size INTEGER NOT NULL, "
-    "modified INTEGER NOT NULL, checksum INTEGER NOT NULL, records INTEGER NOT NULL, settled INTEGER NOT NULL, "
+    "modified INTEGER NOT NULL, checksum INTEGER NOT NULL, events INTEGER NOT NULL, records INTEGER NOT NULL, "
+    "settled INTEGER NOT NULL, "
     "settled_closed INTEGER NOT NULL, settled_reached INTEGER NOT NULL, settled_returns INTEGER NOT NULL, "
     "settled_sum INTEGER NOT NULL, closed INTEGER NOT NULL, reached INTEGER NOT NULL, returns INTEGER NOT NULL, "
     "sum INTEGER NOT NULL, PRIMARY KEY (path, horizon))");
 const QString kSelect = QStringLiteral(
-    "SELECT path, size, modified, checksum, records, settled, settled_closed, settled_reached, settled_returns, "
+    "SELECT path, size, modified, checksum, events, records, settled, settled_closed, settled_reached, settled_returns, "
     "settled_sum, closed, reached, returns, sum FROM figures WHERE horizon = ?");
-const QString kInsert = QStringLiteral("INSERT OR REPLACE INTO figures VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString kInsert = QStringLiteral("INSERT OR REPLACE INTO figures VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
 // Doubles go in as their bits: the sum must come back as it went in.
 qint64 bitsOf(double value)
@@ -198,10 +200,11 @@ bool FiguresCache::load()
         entry.size = query.value(1).toLongLong();
         entry.modified = query.value(2).toLongLong();
         entry.checksum = query.value(3).toLongLong();
-        entry.state.records = query.value(4).toLongLong();
-        entry.state.settled = query.value(5).toLongLong();
-        entry.state.settledFigures = readFigures(query, 6);
-        entry.state.figures = readFigures(query, 10);
+        entry.eventsChecksum = query.value(4).toLongLong();
+        entry.state.records = query.value(5).toLongLong();
+        entry.state.settled = query.value(6).toLongLong();
+        entry.state.settledFigures = readFigures(query, 7);
+        entry.state.figures = readFigures(query, 11);
         loaded_.insert(entry.path, entry);
     }
     return query.lastError().type() == QSqlError::NoError || failed(query);
@@ -231,18 +234,20 @@ BacktestFigures FiguresCache::dayFileFigures(const QString &fileName, Entry entr
 {
     const QByteArrayView records(bytes.constData(), dayfile::wholeRecords(bytes.size()) * dayfile::kRecordSize);
     entry.checksum = fileChecksum(records);
+    const events::EventsSource events = EventWindow::sourceOf(fileName);
+    entry.eventsChecksum = events.fileName.isEmpty() ? 0 : fileChecksum(events.bytes);
     const auto old = loaded_.constFind(entry.path);
-    if (old != loaded_.constEnd() && old->size == entry.size && old->modified == entry.modified
-        && old->checksum == entry.checksum)
+    const bool sameEvents = old != loaded_.constEnd() && old->eventsChecksum == entry.eventsChecksum;
+    if (sameEvents && old->size == entry.size && old->modified == entry.modified && old->checksum == entry.checksum)
         return old->state.figures;
     TailState from;
-    if (old != loaded_.constEnd() && old->state.records > 0
+    if (sameEvents && old->state.records > 0
         && old->state.records * dayfile::kRecordSize <= records.size()
         && fileChecksum(records.first(old->state.records * dayfile::kRecordSize)) == old->checksum)
         from = old->state;
     if (records.size() != bytes.size())
         readnotes::post(dayfile::partialTailNote(fileName, bytes.size()));
-    entry.state = continueBacktest(records, fileName, horizon_, from);
+    entry.state = continueBacktest(records, fileName, horizon_, from, events);
     const QMutexLocker locker(&mutex_);
     fresh_.push_back(entry);
     return entry.state.figures;
@@ -268,6 +273,7 @@ void FiguresCache::write()
     for (auto entry = fresh_.begin(); ok && entry != fresh_.end(); ++entry) {
         for (const QVariant &value : {QVariant(entry->path), QVariant(horizon_), QVariant(entry->size),
                                       QVariant(entry->modified), QVariant(entry->checksum),
+                                      QVariant(entry->eventsChecksum),
                                       QVariant(entry->state.records), QVariant(entry->state.settled)})
             query.addBindValue(value);
         bindFigures(query, entry->state.settledFigures);

@@ -1,10 +1,12 @@
 // The scan's backtest figures kept in a SQLite database, so that an evening's
 // scan works out only what changed. Each entry is keyed by the file's
 // absolute path and the horizon, and holds the file's size, modification
-// time and a checksum of its bytes (of a day file: of its whole records).
-// All three equal: the figures are taken as they are. A day file whose
+// time and a checksum of its bytes (of a day file: of its whole records),
+// and a checksum of its events file's bytes (0 for none). All equal: the
+// figures are taken as they are. A day file whose
 // old records are still there with the same checksum was appended to: its
-// settled days' figures are kept and the rest worked out again. Anything
+// settled days' figures are kept and the rest worked out again, unless its
+// events changed. Anything
 // else: the whole file again. The cache is only a speed-up: a database that
 // is missing, damaged, from another version, read-only or held by another
 // scan is rebuilt or passed by, and the answer is always that of
@@ -43,6 +45,7 @@ public:
         qint64 size = 0;
         qint64 modified = 0; // nanoseconds since the epoch
         qint64 checksum = 0;
+        qint64 eventsChecksum = 0;
         TailState state; // records 0: no day file, figures only
     };
 

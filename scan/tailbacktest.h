@@ -9,6 +9,8 @@
 
 #include "backtestfigures.h"
 
+#include "events/eventslocation.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -21,6 +23,8 @@ struct TailState
 };
 
 // records: the file's whole records, of which from covered the first
-// from.records unchanged; from = {} works out every day. Throws
-// BarFileError as the reader does for the records it reads.
-TailState continueBacktest(QByteArrayView records, const QString &fileName, int horizon, const TailState &from);
+// from.records unchanged; from = {} works out every day. Events from
+// a source that changed need from = {}. Throws BarFileError as the reader
+// does for the records it reads.
+TailState continueBacktest(QByteArrayView records, const QString &fileName, int horizon, const TailState &from,
+                           const events::EventsSource &source = {});

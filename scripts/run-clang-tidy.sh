@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the project's .clang-tidy over the program's own
-# sources (app/, analysis/, account/, backtest/, bars/, log/, platform/, scan/),
+# sources (app/, commands/, mainwindow/, scanwindow/, backtestwindow/, charts/,
+# analysis/, account/, backtest/, bars/, log/, platform/, scan/),
 # using the compile commands of a configured build. Any warning is an error.
 # A file whose translation unit passed before is not checked again
 # (scripts/clang-tidy-cached.py).
@@ -15,4 +16,4 @@ if [ ! -f "$build/compile_commands.json" ]; then
     exit 1
 fi
 root=$(printf '%s' "$PWD" | sed 's/[][\.*^$+?(){}|]/\\&/g')
-scripts/clang-tidy-cached.py "$build" "$PWD" "^$root/(app|account|analysis|backtest|bars|log|platform|scan)/[^/]*\.cpp$"
+scripts/clang-tidy-cached.py "$build" "$PWD" "^$root/(app|commands|mainwindow|scanwindow|backtestwindow|charts|account|analysis|backtest|bars|log|platform|scan)/[^/]*\.cpp$"

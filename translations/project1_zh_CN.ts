@@ -21,6 +21,43 @@
     </message>
 </context>
 <context>
+    <name>AccountOptions</name>
+    <message>
+        <source>Cash at the start, in yuan (default %1).</source>
+        <translation>期初资金，单位元（默认 %1）。</translation>
+    </message>
+    <message>
+        <source>Commission rate on both sides (default 0.00025).</source>
+        <translation>买卖双向佣金费率（默认 0.00025）。</translation>
+    </message>
+    <message>
+        <source>Smallest commission of a trade, in yuan (default 5).</source>
+        <translation>每笔交易最低佣金，单位元（默认 5）。</translation>
+    </message>
+    <message>
+        <source>Pay no stamp duty on sells.</source>
+        <translation>卖出时不缴印花税。</translation>
+    </message>
+    <message>
+        <source>Pay no transfer fee.</source>
+        <translation>不缴过户费。</translation>
+    </message>
+    <message>
+        <source>--%1 needs %2, not &quot;%3&quot;.
+</source>
+        <translation>--%1 需要%2，而不是“%3”。
+</translation>
+    </message>
+    <message>
+        <source>an amount of yuan with at most two decimals</source>
+        <translation>最多两位小数的元金额</translation>
+    </message>
+    <message>
+        <source>a rate below 1 with at most eight decimals</source>
+        <translation>小于 1、最多八位小数的费率</translation>
+    </message>
+</context>
+<context>
     <name>AccountPage</name>
     <message>
         <source> yuan</source>
@@ -254,7 +291,9 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
                   %1 backtest [--horizon N] [--trades OUT.csv] FILE|FOLDER...
                   %1 simulate [--capital YUAN] [--horizon N] [--trades OUT.csv]
                            [--equity OUT.csv] [fee options] FILE|FOLDER...
-                  %1 scan [--horizon N] [--csv OUT.csv] FILE|FOLDER...</source>
+                  %1 scan [--horizon N] [--csv OUT.csv] FILE|FOLDER...
+                  %1 portfolio [--positions N] [--horizon N] [--benchmark FILE|CODE]
+                           [--capital YUAN] [fee options] FILE|FOLDER...</source>
         <translation>由 5 日与 60 日均价给出波段交易的买入点与卖出点。
 给出 FILE 时，输入框按该行情文件填写；给出 FOLDER 时，打开扫描窗口扫描其中的行情文件。
 
@@ -262,7 +301,9 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
           %1 backtest [--horizon N] [--trades OUT.csv] FILE|FOLDER...
           %1 simulate [--capital YUAN] [--horizon N] [--trades OUT.csv]
                    [--equity OUT.csv] [费用选项] FILE|FOLDER...
-          %1 scan [--horizon N] [--csv OUT.csv] FILE|FOLDER...</translation>
+          %1 scan [--horizon N] [--csv OUT.csv] FILE|FOLDER...
+          %1 portfolio [--positions N] [--horizon N] [--benchmark FILE|CODE]
+                   [--capital YUAN] [费用选项] FILE|FOLDER...</translation>
     </message>
     <message>
         <source>A price file (CSV or text export), or a folder to scan.</source>
@@ -313,6 +354,49 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
     </message>
 </context>
 <context>
+    <name>EventsFileError</name>
+    <message>
+        <source>ex-rights file &quot;%1&quot;, line %2: %3</source>
+        <translation>除权除息文件“%1”，第 %2 行：%3</translation>
+    </message>
+    <message>
+        <source>ex-rights file &quot;%1&quot;: %2</source>
+        <translation>除权除息文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>no header line</source>
+        <translation>没有标题行</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>缺少 %1 列</translation>
+    </message>
+    <message>
+        <source>the category &quot;%1&quot; is no whole number</source>
+        <translation>类别“%1”不是整数</translation>
+    </message>
+    <message>
+        <source>the date &quot;%1&quot; is neither like 2015-05-05 nor like 20150505</source>
+        <translation>日期“%1”既不是 2015-05-05 也不是 20150505 的格式</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no number of at most nine digits before the point and six after it</source>
+        <translation>%1“%2”不是整数部分最多九位、小数最多六位的数</translation>
+    </message>
+    <message>
+        <source>too many events within 60 rows to adjust exactly</source>
+        <translation>60 行内的除权除息事件太多，无法精确复权</translation>
+    </message>
+    <message>
+        <source>%1 fields, the header&apos;s columns need %2</source>
+        <translation>只有 %1 个字段，标题行的列需要 %2 个</translation>
+    </message>
+    <message>
+        <source>the cash dividend leaves no price above 0 from the close before the ex-date</source>
+        <translation>现金分红不低于除权除息日前收盘价，除权后价格不为正</translation>
+    </message>
+</context>
+<context>
     <name>ExRights</name>
     <message>
         <source>&quot;%1&quot;: the open of %2 lies beyond the daily limit, an ex-rights gap; the averages mix prices from before and after it.</source>
@@ -336,6 +420,192 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
     <message>
         <source>--market needs at least one of sh, sz and bj.</source>
         <translation>--market 至少需要 sh、sz、bj 之一。</translation>
+    </message>
+    <message>
+        <source>Read the ex-rights events of day files (sh600000.csv for sh600000.day) from this folder instead of xdxr beside vipdoc or inside the folder named.</source>
+        <translation>从此文件夹读取日线文件的除权除息记录（sh600000.day 对应 sh600000.csv），而不是 vipdoc 旁边或所给文件夹内的 xdxr。</translation>
+    </message>
+    <message>
+        <source>--ex-rights: &quot;%1&quot; is no folder.</source>
+        <translation>--ex-rights：“%1”不是文件夹。</translation>
+    </message>
+</context>
+<context>
+    <name>PortfolioCommand</name>
+    <message>
+        <source>Stocks held at most, each bought with equity / N (default %1); a list such as 1,3,5 sweeps.</source>
+        <translation>最多持股只数，每只以总资产 / N 买入（默认 %1）；给出 1,3,5 这样的列表则做参数扫描。</translation>
+    </message>
+    <message>
+        <source>Rows after the day of a prediction that its buy order stays valid (default %1); a list such as 5,10,20 sweeps.</source>
+        <translation>预测日之后买入委托有效的行数（默认 %1）；给出 5,10,20 这样的列表则做参数扫描。</translation>
+    </message>
+    <message>
+        <source>Closed predictions a stock needs in its track record to be bought (default %1).</source>
+        <translation>个股历史战绩中至少需要的已了结预测数，才可买入（默认 %1）。</translation>
+    </message>
+    <message>
+        <source>The benchmark: a price file, or the code of a file named, such as sh000300.</source>
+        <translation>比较基准：一个行情文件，或所给文件中的代码，如 sh000300。</translation>
+    </message>
+    <message>
+        <source>First day traded (yyyy-mm-dd).</source>
+        <translation>交易首日（yyyy-mm-dd）。</translation>
+    </message>
+    <message>
+        <source>Last day traded (yyyy-mm-dd).</source>
+        <translation>交易末日（yyyy-mm-dd）。</translation>
+    </message>
+    <message>
+        <source>Write every position as a CSV row to this file.</source>
+        <translation>把每笔持仓作为一行 CSV 写入此文件。</translation>
+    </message>
+    <message>
+        <source>Write each day&apos;s cash, positions, equity and benchmark as CSV to this file.</source>
+        <translation>把每日现金、持股只数、总资产和基准作为 CSV 写入此文件。</translation>
+    </message>
+    <message>
+        <source>Write the monthly returns as CSV to this file.</source>
+        <translation>把月度收益率作为 CSV 写入此文件。</translation>
+    </message>
+    <message>
+        <source>Write the sweep&apos;s line of each combination as CSV to this file.</source>
+        <translation>把参数扫描中每个组合的一行作为 CSV 写入此文件。</translation>
+    </message>
+    <message>
+        <source>Give each combination&apos;s figures before this day and from it on (yyyy-mm-dd).</source>
+        <translation>分别给出每个组合在此日之前和自此日起的指标（yyyy-mm-dd）。</translation>
+    </message>
+    <message>
+        <source>The price files traded as one account against a benchmark, day by day under the A-share rules.
+Each day held stocks are sold first (reached, else expired), then the orders are bought in the order
+placed, each with at most equity / N. Each evening the predicting stocks not held, with at least M
+closed predictions, are ranked by the lower bound of the 95 % Wilson interval of their track record
+and the best take the free places. Index files (sh000, sh880, sh881, sh999, sz399) are not traded.
+With lists for --positions and --horizon, one line per combination (the sweep).
+Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage.</source>
+        <translation>把这些行情文件作为一个账户，按 A 股规则逐日交易，并与比较基准对照。
+每日先卖出持仓（到达卖点，否则到期），再按下单先后买入委托，每笔至多总资产 / N。
+每晚对有预测、未持有且至少有 M 笔已了结预测的个股，按其战绩 95 % Wilson 区间下限排名，
+名列前茅者占据空余仓位。指数文件（sh000、sh880、sh881、sh999、sz399）不参与交易。
+--positions 和 --horizon 给出列表时，每个组合一行（参数扫描）。
+退出状态：0 所有文件均已读取，1 有文件无法读取或写入，2 用法错误。</translation>
+    </message>
+    <message>
+        <source>whole numbers from 1 on, separated by commas</source>
+        <translation>以逗号分隔、从 1 起的整数</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 on</source>
+        <translation>从 0 起的整数</translation>
+    </message>
+    <message>
+        <source>a date such as 2024-01-31</source>
+        <translation>形如 2024-01-31 的日期</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>No benchmark file %1.
+</source>
+        <translation>找不到比较基准文件 %1。
+</translation>
+    </message>
+    <message>
+        <source>No day to trade: no file has 60 rows within the dates asked.</source>
+        <translation>没有可交易的日子：所给日期内没有文件满 60 行。</translation>
+    </message>
+</context>
+<context>
+    <name>PortfolioReportText</name>
+    <message>
+        <source>Average stocks held</source>
+        <translation>平均持股只数</translation>
+    </message>
+    <message>
+        <source>Turnover, per year</source>
+        <translation>年换手率</translation>
+    </message>
+    <message>
+        <source>Annualised volatility</source>
+        <translation>年化波动率</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>贝塔</translation>
+    </message>
+    <message>
+        <source>Alpha, per year</source>
+        <translation>年化阿尔法</translation>
+    </message>
+    <message>
+        <source>Tracking error</source>
+        <translation>跟踪误差</translation>
+    </message>
+    <message>
+        <source>Information ratio</source>
+        <translation>信息比率</translation>
+    </message>
+    <message>
+        <source>Portfolio</source>
+        <translation>组合</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>基准</translation>
+    </message>
+    <message>
+        <source>Monthly returns, %</source>
+        <translation>月度收益率 %</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>全年</translation>
+    </message>
+    <message>
+        <source>%1 stocks, %2 days from %3 to %4, capital %5, %6 positions, horizon %7, at least %8 closed predictions</source>
+        <translation>%1 只股票，%2 个交易日，%3 至 %4，资金 %5，持股 %6 只，有效期 %7，至少 %8 笔已了结预测</translation>
+    </message>
+</context>
+<context>
+    <name>PortfolioSweepText</name>
+    <message>
+        <source>Total</source>
+        <translation>总收益率</translation>
+    </message>
+    <message>
+        <source>Annualised</source>
+        <translation>年化收益率</translation>
+    </message>
+    <message>
+        <source>Drawdown</source>
+        <translation>最大回撤</translation>
+    </message>
+    <message>
+        <source>Sharpe</source>
+        <translation>夏普比率</translation>
+    </message>
+    <message>
+        <source>Trades</source>
+        <translation>交易次数</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation>持股只数</translation>
+    </message>
+    <message>
+        <source>Horizon</source>
+        <translation>有效期</translation>
+    </message>
+    <message>
+        <source>%1 before</source>
+        <translation>%1（之前）</translation>
+    </message>
+    <message>
+        <source>%1 after</source>
+        <translation>%1（之后）</translation>
     </message>
 </context>
 <context>
@@ -581,6 +851,30 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
         <source>Buy and hold</source>
         <translation>买入持有</translation>
     </message>
+    <message>
+        <source>Dividends after tax</source>
+        <translation>税后红利</translation>
+    </message>
+    <message>
+        <source>Dividend tax</source>
+        <translation>红利税</translation>
+    </message>
+    <message>
+        <source>Bonus shares</source>
+        <translation>送转股</translation>
+    </message>
+    <message>
+        <source>Days left out, a price gap without an event</source>
+        <translation>剔除天数（无除权除息事件的价格缺口）</translation>
+    </message>
+    <message>
+        <source>Buy and hold followed up to</source>
+        <translation>买入持有统计截至</translation>
+    </message>
+    <message>
+        <source>  then a price gap without an event on</source>
+        <translation>  其后无除权除息事件的价格缺口于</translation>
+    </message>
 </context>
 <context>
     <name>ScanChart</name>
@@ -591,6 +885,10 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
     <message>
         <source>volume</source>
         <translation>成交量</translation>
+    </message>
+    <message>
+        <source>ex-date</source>
+        <translation>除权除息日</translation>
     </message>
 </context>
 <context>
@@ -817,28 +1115,8 @@ FOLDER 代表其中的 *.csv、*.txt 和 *.day 文件，按文件名排序；若
 <context>
     <name>SimulateCommand</name>
     <message>
-        <source>Cash at the start, in yuan (default %1).</source>
-        <translation>期初资金，单位元（默认 %1）。</translation>
-    </message>
-    <message>
         <source>Rows after the day of a prediction that its buy order stays valid (default %1).</source>
         <translation>预测日之后买入委托保持有效的行数（默认 %1）。</translation>
-    </message>
-    <message>
-        <source>Commission rate on both sides (default 0.00025).</source>
-        <translation>买卖双向佣金费率（默认 0.00025）。</translation>
-    </message>
-    <message>
-        <source>Smallest commission of a trade, in yuan (default 5).</source>
-        <translation>每笔交易最低佣金，单位元（默认 5）。</translation>
-    </message>
-    <message>
-        <source>Pay no stamp duty on sells.</source>
-        <translation>卖出时不缴印花税。</translation>
-    </message>
-    <message>
-        <source>Pay no transfer fee.</source>
-        <translation>不缴过户费。</translation>
     </message>
     <message>
         <source>Write every position as a CSV row to this file.</source>
@@ -855,22 +1133,8 @@ FOLDER 代表其中的 *.csv、*.txt 和 *.day 文件，按文件名排序；若
 </translation>
     </message>
     <message>
-        <source>--%1 needs %2, not &quot;%3&quot;.
-</source>
-        <translation>--%1 需要%2，而不是“%3”。
-</translation>
-    </message>
-    <message>
-        <source>an amount of yuan with at most two decimals</source>
-        <translation>最多两位小数的元金额</translation>
-    </message>
-    <message>
         <source>a whole number of rows from 1 on</source>
         <translation>从 1 起的整数行数</translation>
-    </message>
-    <message>
-        <source>a rate below 1 with at most eight decimals</source>
-        <translation>小于 1、最多八位小数的费率</translation>
     </message>
     <message>
         <source>An account that follows every prediction of each price file under the A-share rules, beside buy-and-hold.
@@ -879,6 +1143,8 @@ Bought at the open when it opens at or below the point, else at the point; as ma
 pays in lots of 100 (STAR: any number from 200). Sold from the next row on (T+1) when the high reaches
 the sell point, else at the close of the last valid row. No trade on a row locked at its price limit.
 Fees: commission, stamp duty on sells, transfer fee, each rounded half up to the fen.
+A day file&apos;s ex-rights events scale the points of orders and positions and pay bonus shares and dividends
+after tax; a day the backtest leaves out for a price gap without an event places no order.
 A FOLDER stands for its *.csv, *.txt and *.day files, sorted by name; in the charting software&apos;s layout
 (its install folder, vipdoc, a market&apos;s lday) for its day files by market (sh, sz, bj) and code.
 Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage.</source>
@@ -888,6 +1154,8 @@ Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad
 （科创板：200 股起任意股数）。从下一行起（T+1）最高价触及卖出点时卖出，否则按最后有效行的收盘价卖出。
 涨跌停封板的行不交易。
 费用：佣金、卖出印花税、过户费，各自四舍五入到分。
+日线文件的除权除息事件按比例调整委托与持仓的买卖点，并计入送转股和税后红利；
+回测因无除权除息事件的价格缺口而剔除的日子不挂委托。
 FOLDER 代表其中的 *.csv、*.txt 和 *.day 文件，按文件名排序；若是行情软件的目录结构（其安装目录、vipdoc、某市场的 lday），
 则代表其中的日线文件，按市场（sh、sz、bj）和代码排序。
 退出状态：0 所有文件均已读取，1 有文件无法读取或写入，2 用法错误。</translation>

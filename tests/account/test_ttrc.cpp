@@ -74,7 +74,8 @@ TEST_F(TtrcAccount, NeverSellsOnTheBuyingRowNorOverdrawsCash)
 TEST_F(TtrcAccount, FirstPositionAsWorkedOutByHand)
 {
     EXPECT_EQ(tradesCsvRows(*result).split('\n').value(0),
-              QByteArray("1985-05-21,1985-05-22,3.42,29200,26.97,1985-05-31,3.46,128.31,reached,1012.72,101012.72\r"));
+              QByteArray("1985-05-21,1985-05-22,3.42,29200,0,0.00,26.97,1985-05-31,3.46,128.31,reached,1012.72,"
+                         "101012.72\r"));
 }
 
 TEST_F(TtrcAccount, FiguresPinned)

@@ -1,10 +1,10 @@
 // Renders every caption of the window with the one Chinese font set that the
 // test's fontconfig file leaves installed (PROJECT1_FONT_SET: how the
 // names of its families begin) and checks that no glyph leaves its control.
-#include "app/Unit1.h"
-#include "app/captionlabel.h"
-#include "app/recordingboxes.h"
-#include "app/temporaryworkdir.h"
+#include "mainwindow/Unit1.h"
+#include "mainwindow/captionlabel.h"
+#include "recordingboxes.h"
+#include "temporaryworkdir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The window on a screen scaled by QT_SCALE_FACTOR: every control keeps its
 // place and proportion in logical pixels, and the pictures come at a
 // resolution that needs no enlarging.
-#include "app/Unit1.h"
-#include "app/classicstyle.h"
-#include "app/recordingboxes.h"
-#include "app/temporaryworkdir.h"
+#include "mainwindow/Unit1.h"
+#include "mainwindow/classicstyle.h"
+#include "recordingboxes.h"
+#include "temporaryworkdir.h"
 
 #include <gtest/gtest.h>
 

@@ -78,8 +78,26 @@ class CacheAfterChange : public CacheFixture, public testing::WithParamInterface
 {
 public:
     using CacheFixture::append;
+    using CacheFixture::cachedScan;
     using CacheFixture::path;
+
+    // An events file for a day file of the market, its one event on the
+    // date of the record given (from 0).
+    void writeEvents(const char *dayFile, int record, const QByteArray &amounts)
+    {
+        QFile day(path(dayFile));
+        ASSERT_TRUE(day.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(day.seek(32 * qint64(record)));
+        const QByteArray date = QByteArray::number(qFromLittleEndian<quint32>(day.read(4).constData()));
+        scanfiles::write(path("xdxr/") + QFileInfo(dayFile).completeBaseName() + QStringLiteral(".csv"),
+                         "Date,Category,FenHong,PeiGuJia,SongZhuanGu,PeiGu\n" + date + ",1," + amounts + '\n');
+    }
 };
+
+CacheAfterChange &changing(CacheFixture &fixture)
+{
+    return static_cast<CacheAfterChange &>(fixture);
+}
 
 TEST_P(CacheAfterChange, ScanIsTheScanWithoutCache)
 {
@@ -98,6 +116,26 @@ INSTANTIATE_TEST_SUITE_P(
     Changes, CacheAfterChange,
     testing::Values(
         Change{"nothing", [](CacheFixture &) {}},
+        Change{"events_file_added", [](CacheFixture &f) { changing(f).writeEvents("vipdoc/sh/lday/sh600006.day", 2995, "1.5,0,3,0"); }},
+        Change{"events_explain_a_gap", [](CacheFixture &f) { changing(f).writeEvents("vipdoc/sz/lday/sz000001.day", 180, "0,0,10,0"); }},
+        Change{"events_file_changed",
+               [](CacheFixture &f) {
+                   changing(f).writeEvents("vipdoc/sh/lday/sh600006.day", 2995, "1.5,0,3,0");
+                   changing(f).cachedScan();
+                   changing(f).writeEvents("vipdoc/sh/lday/sh600006.day", 2995, "1.5,0,5,0");
+               }},
+        Change{"events_file_removed",
+               [](CacheFixture &f) {
+                   changing(f).writeEvents("vipdoc/sh/lday/sh600006.day", 2995, "1.5,0,3,0");
+                   changing(f).cachedScan();
+                   QFile::remove(changing(f).path("xdxr/sh600006.csv"));
+               }},
+        Change{"events_kept_and_one_record_appended",
+               [](CacheFixture &f) {
+                   changing(f).writeEvents("vipdoc/sh/lday/sh600006.day", 2995, "1.5,0,3,0");
+                   changing(f).cachedScan();
+                   changing(f).append("vipdoc/sh/lday/sh600006.day", nextRecords(1));
+               }},
         Change{"one_record_appended",
                [](CacheFixture &f) { static_cast<CacheAfterChange &>(f).append("vipdoc/sh/lday/sh600006.day", nextRecords(1)); }},
         Change{"many_records_appended",

@@ -1,0 +1,115 @@
+#include "eventwindow.h"
+
+#include "barfileerror.h"
+#include "dayfile.h"
+#include "pricetext.h"
+
+#include "events/eventsfile.h"
+#include "events/eventsfileerror.h"
+
+namespace {
+
+template <typename Work>
+auto failingTheDayFile(const QString &dayFileName, Work work)
+{
+    try {
+        return work();
+    } catch (const EventsFileError &error) {
+        throw BarFileError(dayFileName, error.message());
+    }
+}
+
+} // namespace
+
+EventWindow::EventWindow(const QString &dayFileName, const events::EventsSource &source)
+    : dayFileName_(dayFileName), eventsFileName_(source.fileName),
+      placer_(failingTheDayFile(dayFileName, [&] { return events::eventsOf(source); }),
+              dayfile::priceDecimals(dayfile::marketCodeOf(dayFileName)), source.fileName)
+{
+}
+
+events::EventsSource EventWindow::sourceOf(const QString &fileName)
+{
+    if (!dayfile::isDayFile(fileName))
+        return {};
+    return failingTheDayFile(fileName, [&] { return events::eventsSourceOf(fileName); });
+}
+
+std::optional<EventWindow> EventWindow::of(const QString &fileName)
+{
+    return of(fileName, sourceOf(fileName));
+}
+
+std::optional<EventWindow> EventWindow::of(const QString &dayFileName, const events::EventsSource &source)
+{
+    if (source.fileName.isEmpty())
+        return std::nullopt;
+    EventWindow window(dayFileName, source);
+    if (!window.hasEvents())
+        return std::nullopt;
+    return window;
+}
+
+void EventWindow::add(const Bar &bar)
+{
+    failingTheDayFile(dayFileName_, [&] { placer_.add(bar.date, priceUnits(bar.close)); });
+    bars_[std::size_t(rows_ % kRowsNeeded)] = bar;
+    ++rows_;
+}
+
+bool EventWindow::adjusts() const
+{
+    const std::vector<events::AppliedEvent> &applied = placer_.placed().applied;
+    return !applied.empty() && applied.back().row > rows_ - kRowsNeeded;
+}
+
+FieldWindow EventWindow::adjusted() const
+{
+    const std::vector<events::AppliedEvent> &applied = placer_.placed().applied;
+    const qint64 first = std::max<qint64>(0, rows_ - kRowsNeeded);
+    // From the evening back: a row takes the factors of the events after it.
+    std::array<events::Factor, kRowsNeeded> factors;
+    events::Factor factor;
+    auto event = applied.rbegin();
+    for (qint64 row = rows_ - 1; row >= first; --row) {
+        factors[std::size_t(row - first)] = factor;
+        for (; event != applied.rend() && event->row == row; ++event) {
+            if (!events::multiply(factor, event->factor()))
+                throw BarFileError(dayFileName_, EventsFileError(eventsFileName_, event->event.line,
+                                                                 EventsFileError::tr("too many events within 60 "
+                                                                                     "rows to adjust exactly"))
+                                                     .message());
+        }
+    }
+    FieldWindow window;
+    for (qint64 row = first; row < rows_; ++row)
+        window.add(scaled(bar(row), factors[std::size_t(row - first)]));
+    return window;
+}
+
+Bar EventWindow::scaled(const Bar &bar, const events::Factor &factor) const
+{
+    if (factor.num == factor.den)
+        return bar;
+    Bar adjusted = bar;
+    const int decimals = placer_.placed().decimals;
+    const auto scale = [&](QString &text, Extended &value) {
+        text = dayfile::priceText(quint32(events::scaleHalfUp(priceUnits(text), factor)), decimals);
+        pricetext::read(QByteArrayView(text.toLatin1()), value);
+    };
+    scale(adjusted.open, adjusted.openValue);
+    scale(adjusted.high, adjusted.highValue);
+    scale(adjusted.low, adjusted.lowValue);
+    scale(adjusted.close, adjusted.closeValue);
+    return adjusted;
+}
+
+std::int64_t priceUnits(const QString &text)
+{
+    std::int64_t units = 0;
+    for (const QChar c : text) {
+        if (c.isDigit())
+            units = units * 10 + c.digitValue();
+    }
+    return units;
+}

@@ -1,0 +1,57 @@
+// A day file's last 60 rows with its events placed as the rows come, for
+// the analysis of the evening point in time: each row before an event on
+// one of the last 59 rows has its open, high, low and close multiplied by
+// the factors of the events after it up to the evening, rounded half up to
+// the price's decimals once; volumes and the evening's own row stay. Only
+// then are adjusted copies made, so a file's other days cost one copy of a
+// row each.
+#pragma once
+
+#include "bar.h"
+#include "fieldwindow.h"
+
+#include "events/eventplacer.h"
+#include "events/eventslocation.h"
+
+#include <array>
+#include <optional>
+
+// Errors of the events file are errors of the day file (BarFileError):
+// they fail that stock alone.
+class EventWindow
+{
+public:
+    // The day file's events, from its events file.
+    EventWindow(const QString &dayFileName, const events::EventsSource &source);
+    // A day file's events file (none for other files), its errors failing
+    // the day file.
+    static events::EventsSource sourceOf(const QString &fileName);
+    // None for a file that is no day file or has no events.
+    static std::optional<EventWindow> of(const QString &fileName);
+    static std::optional<EventWindow> of(const QString &dayFileName, const events::EventsSource &source);
+
+    bool hasEvents() const { return placer_.hasEvents(); }
+    void add(const Bar &bar);
+    // An event lies on one of the last 59 rows added: the window of the
+    // last row differs from the rows as the file writes them.
+    bool adjusts() const;
+    // The window of the last row added, adjusted; fails when the events'
+    // factors outgrow exact arithmetic.
+    FieldWindow adjusted() const;
+    const events::PlacedEvents &placed() const { return placer_.placed(); }
+    qint64 rows() const { return rows_; }
+
+private:
+    const Bar &bar(qint64 row) const { return bars_[std::size_t(row % kRowsNeeded)]; }
+    Bar scaled(const Bar &bar, const events::Factor &factor) const;
+
+    QString dayFileName_;
+    QString eventsFileName_;
+    events::EventPlacer placer_;
+    std::array<Bar, kRowsNeeded> bars_;
+    qint64 rows_ = 0;
+};
+
+// A price as a day file's text writes it, "12.34", in units of its last
+// digit: 1234.
+std::int64_t priceUnits(const QString &text);

@@ -1,0 +1,28 @@
+// The stocks a portfolio trades, read from their files on all cores: each
+// file's rows and predictions as the account reads them, and its track
+// records from the backtest with each horizon asked for. Index files and
+// the benchmark's file are left out; a file that cannot be read fails
+// alone. Stocks come out in order of market and code.
+#pragma once
+
+#include "calendar.h"
+#include "portfoliorun.h"
+
+#include <QStringList>
+#include <functional>
+
+struct PortfolioMarket
+{
+    std::vector<PortfolioStock> stocks;
+    std::vector<std::vector<TrackRecord>> records; // per horizon asked, per stock
+    CalendarBuilder calendar;
+    QStringList errors; // of the files that failed
+};
+
+// Files read so far and in all, called from the working threads.
+using LoadProgress = std::function<void(qsizetype done, qsizetype total)>;
+
+// The files that are traded: not index files, not the benchmark's.
+QStringList tradedFiles(const QStringList &files, const QString &benchmarkFile);
+PortfolioMarket loadMarket(const QStringList &files, const std::vector<int> &horizons,
+                           const LoadProgress &progress = {});

@@ -1,0 +1,128 @@
+// The portfolio command as a user runs it: the real program, no display,
+// on a folder holding ttrc-1985.csv and a copy of it named as an index.
+#include "programrun.h"
+#include "rowname.h"
+#include "temporaryworkdir.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+namespace {
+
+QByteArray priceFileBytes()
+{
+    QFile file(QStringLiteral(BARS_TEST_DATA "/ttrc-1985.csv"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+class PortfolioCommand : public ::testing::Test
+{
+protected:
+    PortfolioCommand()
+    {
+        workDir.write(QStringLiteral("market/ttrc.csv"), priceFileBytes());
+        workDir.write(QStringLiteral("market/sh000300.csv"), priceFileBytes());
+    }
+
+    ProgramRun run(const QStringList &arguments) const
+    {
+        return runProgram(QStringList{QStringLiteral("portfolio")} << arguments << QStringLiteral("market"),
+                          workDir.filePath(QString()));
+    }
+
+    QList<QByteArray> lines(const QString &name) const
+    {
+        QFile file(workDir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        return file.readAll().split('\n');
+    }
+
+    TemporaryWorkDir workDir;
+};
+
+QString lineStarting(const QStringList &lines, const QString &start)
+{
+    for (const QString &line : lines) {
+        if (line.startsWith(start))
+            return line.simplified();
+    }
+    return QString();
+}
+
+// One stock, one slot, no minimum: simulate's account of the same file
+// (122,297.24 yuan, 20 positions), beside the index's closes scaled.
+TEST_F(PortfolioCommand, OneStockIsItsAccountBesideTheIndex)
+{
+    const ProgramRun result = run({QStringLiteral("--positions"), QStringLiteral("1"), QStringLiteral("--min-trades"),
+                                   QStringLiteral("0"), QStringLiteral("--benchmark"), QStringLiteral("sh000300"),
+                                   QStringLiteral("--trades"), QStringLiteral("trades.csv"), QStringLiteral("--equity"),
+                                   QStringLiteral("equity.csv"), QStringLiteral("--monthly"),
+                                   QStringLiteral("monthly.csv")});
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out.value(0), QStringLiteral("1 stocks, 241 days from 1985-03-27 to 1986-03-11, capital 100000.00, "
+                                                  "1 positions, horizon 10, at least 0 closed predictions"));
+    EXPECT_EQ(lineStarting(result.out, QStringLiteral("Final equity")).section(u' ', 0, 2),
+              QStringLiteral("Final equity 122297.24"));
+    EXPECT_EQ(lineStarting(result.out, QStringLiteral("Trades")), QStringLiteral("Trades 20"));
+    EXPECT_FALSE(lineStarting(result.out, QStringLiteral("Beta")).isEmpty());
+    const QList<QByteArray> trades = lines(QStringLiteral("trades.csv"));
+    EXPECT_EQ(trades.value(1), QByteArray("ttrc,1985-05-21,1985-05-22,3.42,29200,0,0.00,26.97,1985-05-31,3.46,128.31,reached,"
+                                          "1012.72,101012.72\r"));
+    EXPECT_EQ(trades.size(), 1 + 20 + 1);
+    const QList<QByteArray> equity = lines(QStringLiteral("equity.csv"));
+    EXPECT_EQ(equity.value(1), QByteArray("1985-03-27,100000.00,0,0.00,100000.00,100000.00\r"));
+    EXPECT_EQ(equity.size(), 1 + 241 + 1);
+    EXPECT_EQ(lines(QStringLiteral("monthly.csv")).size(), 1 + 2 + 1);
+}
+
+TEST_F(PortfolioCommand, ListsSweepWithASplit)
+{
+    const ProgramRun result = run({QStringLiteral("--positions"), QStringLiteral("1,2"), QStringLiteral("--horizon"),
+                                   QStringLiteral("5,10"), QStringLiteral("--min-trades"), QStringLiteral("0"),
+                                   QStringLiteral("--split"), QStringLiteral("1985-10-01"), QStringLiteral("--sweep"),
+                                   QStringLiteral("sweep.csv")});
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out.size(), 1 + 4);
+    const QList<QByteArray> sweep = lines(QStringLiteral("sweep.csv"));
+    ASSERT_EQ(sweep.size(), 1 + 4 + 1);
+    EXPECT_TRUE(sweep[0].startsWith("positions,horizon,total_return,"));
+    EXPECT_TRUE(sweep[1].startsWith("1,5,"));
+    EXPECT_TRUE(sweep[4].startsWith("2,10,"));
+    EXPECT_EQ(sweep[4].count(','), 16);
+}
+
+struct UsageCase
+{
+    const char *name;
+    QStringList arguments;
+    int status;
+};
+
+const UsageCase kBadUsage[] = {
+    {"no positions", {QStringLiteral("--positions"), QStringLiteral("0")}, 2},
+    {"a list with a hole", {QStringLiteral("--horizon"), QStringLiteral("5,,10")}, 2},
+    {"a negative minimum", {QStringLiteral("--min-trades"), QStringLiteral("-1")}, 2},
+    {"a date that does not exist", {QStringLiteral("--from"), QStringLiteral("1985-02-30")}, 2},
+    {"capital below a fen", {QStringLiteral("--capital"), QStringLiteral("100.001")}, 2},
+    {"a benchmark not there", {QStringLiteral("--benchmark"), QStringLiteral("sh000905")}, 1},
+    {"an unwritable file", {QStringLiteral("--trades"), QStringLiteral("/nonexistent/folder/t.csv")}, 1},
+    {"no day left", {QStringLiteral("--from"), QStringLiteral("1990-01-01")}, 1},
+};
+
+class PortfolioUsage : public PortfolioCommand, public ::testing::WithParamInterface<UsageCase>
+{
+};
+
+TEST_P(PortfolioUsage, FailsWithItsStatusAndNoReport)
+{
+    const ProgramRun result = run(GetParam().arguments);
+    EXPECT_EQ(result.status, GetParam().status);
+    EXPECT_FALSE(result.err.isEmpty());
+    EXPECT_TRUE(result.out.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(PortfolioCommand, PortfolioUsage, ::testing::ValuesIn(kBadUsage), rowName<UsageCase>);
+
+} // namespace

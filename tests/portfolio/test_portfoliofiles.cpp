@@ -1,0 +1,97 @@
+// The portfolio's CSV files and the sweep on a small hand-made market.
+#include "portfoliomarkets.h"
+
+#include "portfolio/portfoliocsv.h"
+#include "portfolio/portfolioreport.h"
+#include "portfolio/portfoliosweep.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const Day kIdle = {"10.5", "10.6", "10.4", "10.5"};
+const Day kFills = {"10.5", "10.6", "9.9", "10.5"};
+const Day kReaches = {"10.5", "11.2", "10.4", "11"};
+
+Day predicting(Day day)
+{
+    day.buy = "10";
+    day.sell = "11";
+    return day;
+}
+
+// sz000001 buys 500 at 10 on day 2 and sells at 11 on day 3; sh600001,
+// with the second slot, buys on day 4 and is open at the end.
+std::vector<PortfolioStock> market()
+{
+    return {stock("sh", "600001", {kIdle, kIdle, predicting(kIdle), kFills, kIdle}),
+            stock("sz", "000001", {predicting(kIdle), kFills, kReaches, kIdle, kIdle})};
+}
+
+PortfolioRules rules(int positions)
+{
+    PortfolioRules r;
+    r.positions = positions;
+    r.minTrades = 0;
+    r.account.capital = yuan(10000);
+    r.account.horizon = 3;
+    r.account.fees = kNoFees;
+    return r;
+}
+
+TEST(PortfolioFiles, TradesEquityAndMonthlyCsv)
+{
+    const std::vector<PortfolioStock> stocks = market();
+    const std::vector<Money> benchmark = {yuan(10000), yuan(10100), yuan(10100), yuan(9999), yuan(10000)};
+    const PortfolioResult result = runPortfolio(stocks, std::vector<TrackRecord>(2), calendarOf(5), benchmark, rules(2));
+    EXPECT_EQ(portfolioTradesCsv(stocks, result),
+              "code,signal_date,buy_date,buy_price,shares,bonus_shares,dividends,buy_fees,sell_date,sell_price,sell_fees,"
+              "outcome,net_gain,cash_after\r\n"
+              "sz000001,2024-01-01,2024-01-02,10.00,500,0,0.00,0.00,2024-01-03,11.00,0.00,reached,500.00,10500.00\r\n"
+              "sh600001,2024-01-03,2024-01-04,10.00,500,0,0.00,0.00,,,,open,,5500.00\r\n");
+    EXPECT_EQ(portfolioEquityCsv(result, true),
+              "date,cash,positions,invested,equity,benchmark\r\n"
+              "2024-01-01,10000.00,0,0.00,10000.00,10000.00\r\n"
+              "2024-01-02,5000.00,1,5250.00,10250.00,10100.00\r\n"
+              "2024-01-03,10500.00,0,0.00,10500.00,10100.00\r\n"
+              "2024-01-04,5500.00,1,5250.00,10750.00,9999.00\r\n"
+              "2024-01-05,5500.00,1,5250.00,10750.00,10000.00\r\n");
+    EXPECT_EQ(portfolioEquityCsv(result, false).split('\n').at(1), "2024-01-01,10000.00,0,0.00,10000.00,\r");
+    const PortfolioReport report = portfolioReport(result, rules(2), true);
+    EXPECT_EQ(report.account.trades, 2);
+    EXPECT_EQ(report.account.closedTrades, 1);
+    EXPECT_EQ(report.account.wins, 1);
+    EXPECT_TRUE(portfolioReportText(result, report).contains(QStringLiteral("Benchmark")));
+    const PortfolioFigures &figures = report.figures;
+    EXPECT_EQ(monthlyReturnsCsv(figures.monthly),
+              "year,jan,feb,mar,apr,may,jun,jul,aug,sep,oct,nov,dec,year_return\r\n"
+              "2024,0.075000,,,,,,,,,,,,0.075000\r\n");
+}
+
+// One line per combination, horizons outer. The split on day 3 cuts the
+// run of two positions and horizon 3 in two: sz000001's trade (bought on
+// day 2) before it, sh600001's (day 4) after it, and the two halves'
+// returns compound to the whole's.
+TEST(PortfolioSweep, CombinationsAndSplit)
+{
+    PortfolioMarket m;
+    m.stocks = market();
+    m.records = {std::vector<TrackRecord>(2), std::vector<TrackRecord>(2)};
+    const std::vector<SweepLine> lines =
+        sweepPortfolio(m, calendarOf(5), {1, 2}, {3, 1}, rules(1), QDate(2024, 1, 3));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(std::make_pair(lines[0].positions, lines[0].horizon), std::make_pair(1, 3));
+    EXPECT_EQ(std::make_pair(lines[3].positions, lines[3].horizon), std::make_pair(2, 1));
+    const SweepLine &line = lines[1];
+    EXPECT_EQ(line.whole.trades, 2);
+    ASSERT_TRUE(line.before && line.after);
+    EXPECT_EQ(line.before->trades, 1);
+    EXPECT_EQ(line.after->trades, 1);
+    EXPECT_EQ(line.before->series.final, yuan(10250));
+    EXPECT_EQ(line.after->series.start, yuan(10250));
+    EXPECT_DOUBLE_EQ((1 + line.before->series.totalReturn) * (1 + line.after->series.totalReturn),
+                     1 + line.whole.series.totalReturn);
+    EXPECT_DOUBLE_EQ(line.whole.series.totalReturn, 0.075);
+}
+
+} // namespace
