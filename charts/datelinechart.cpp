@@ -2,6 +2,7 @@
 
 #include <QDateTimeAxis>
 #include <QValueAxis>
+#include <algorithm>
 
 namespace {
 
@@ -36,10 +37,23 @@ QChart *dateLineChart(const QList<QLineSeries *> &lines, const QString &valueFor
     values->setLabelFormat(valueFormat);
     chart->addAxis(dates, Qt::AlignBottom);
     chart->addAxis(values, Qt::AlignLeft);
+    qreal low = 0;
+    qreal high = 0;
+    bool any = false;
     for (QLineSeries *series : lines) {
         chart->addSeries(series);
         series->attachAxis(dates);
         series->attachAxis(values);
+        for (const QPointF &point : series->points()) {
+            low = any ? std::min(low, point.y()) : point.y();
+            high = any ? std::max(high, point.y()) : point.y();
+            any = true;
+        }
+    }
+    // Every line within the axis, not only the last one attached.
+    if (any && low < high) {
+        values->setRange(low, high);
+        values->applyNiceNumbers();
     }
     chart->legend()->setAlignment(Qt::AlignTop);
     return chart;

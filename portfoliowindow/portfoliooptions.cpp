@@ -36,17 +36,17 @@ PortfolioOptions::PortfolioOptions(QWidget *parent) : QWidget(parent)
     grid->setContentsMargins(0, 0, 0, 0);
     positions = addField(tr("&Positions:"), tr("Positions"), tr("Stocks held at most, each bought with equity / N; a list such as "
                                                "1,3,5 sweeps"), 0, 0);
-    horizon = addField(tr("&Horizon:"), tr("Horizon"), tr("Rows after a prediction that its buy order stays valid; a list such "
+    horizon = addField(tr("Hori&zon:"), tr("Horizon"), tr("Rows after a prediction that its buy order stays valid; a list such "
                                            "as 5,10,20 sweeps"), 0, 1);
-    minimumTrades = addField(tr("&Minimum trades:"), tr("Minimum trades"), tr("Closed predictions a stock needs in its track record to "
+    minimumTrades = addField(tr("M&inimum trades:"), tr("Minimum trades"), tr("Closed predictions a stock needs in its track record to "
                                                         "be bought"), 0, 2);
-    capital = addField(tr("C&apital:"), tr("Capital"), tr("The capital in yuan on the first day"), 0, 3);
-    commissionRate = addField(tr("C&ommission rate:"), tr("Commission rate"), tr("The commission as a rate of the value traded"), 1, 0);
-    minimumCommission = addField(tr("Minimum &commission:"), tr("Minimum commission"), tr("The least commission of an order, in yuan"), 1, 1);
-    stampDuty = new QCheckBox(tr("&Stamp duty on sells"), this);
+    capital = addField(tr("&Capital:"), tr("Capital"), tr("The capital in yuan on the first day"), 0, 3);
+    commissionRate = addField(tr("Co&mmission rate:"), tr("Commission rate"), tr("The commission as a rate of the value traded"), 1, 0);
+    minimumCommission = addField(tr("Minim&um commission:"), tr("Minimum commission"), tr("The least commission of an order, in yuan"), 1, 1);
+    stampDuty = new QCheckBox(tr("Stamp &duty on sells"), this);
     stampDuty->setAccessibleName(tr("Stamp duty on sells"));
     stampDuty->setAccessibleDescription(tr("Whether sells pay the stamp duty"));
-    transferFee = new QCheckBox(tr("&Transfer fee"), this);
+    transferFee = new QCheckBox(tr("Tr&ansfer fee"), this);
     transferFee->setAccessibleName(tr("Transfer fee"));
     transferFee->setAccessibleDescription(tr("Whether orders pay the transfer fee"));
     grid->addWidget(stampDuty, 1, 4, 1, 2);
@@ -56,8 +56,8 @@ PortfolioOptions::PortfolioOptions(QWidget *parent) : QWidget(parent)
     chooseBenchmark = new QPushButton(tr("Choose…"), this);
     chooseBenchmark->setAccessibleName(tr("Choose the benchmark file"));
     chooseBenchmark->setAccessibleDescription(tr("Asks for a price file to be the benchmark"));
-    from = addField(tr("&From:"), tr("From"), tr("First day traded (yyyy-mm-dd); empty for the first day there is"), 2, 1);
-    to = addField(tr("T&o:"), tr("To"), tr("Last day traded (yyyy-mm-dd); empty for the last day there is"), 2, 2);
+    from = addField(tr("Fr&om:"), tr("From"), tr("First day traded (yyyy-mm-dd); empty for the first day there is"), 2, 1);
+    to = addField(tr("&To:"), tr("To"), tr("Last day traded (yyyy-mm-dd); empty for the last day there is"), 2, 2);
     split = addField(tr("Sp&lit:"), tr("Split"), tr("A sweep's figures before this day and from it on (yyyy-mm-dd); empty for "
                                        "none"), 2, 3);
     auto *benchmarkRow = new QHBoxLayout;

@@ -72,7 +72,7 @@ PortfolioWindow::PortfolioWindow(QWidget *parent)
     setWindowTitle(tr("Portfolio"));
     describe(this, tr("Portfolio"), tr("The folder's stocks traded as one account against a benchmark"));
     options_ = new PortfolioOptions(this);
-    runButton_ = new QPushButton(tr("&Run"), this);
+    runButton_ = new QPushButton(tr("Run"), this); // F5: Alt+R opens the Run menu
     describe(runButton_, tr("Run"), tr("Trades the folder's stocks as one account with the options shown (F5)"));
     cancelButton_ = new QPushButton(tr("Cancel"), this);
     describe(cancelButton_, tr("Cancel"), tr("Stops the run (Esc)"));
@@ -82,16 +82,17 @@ PortfolioWindow::PortfolioWindow(QWidget *parent)
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     describe(status_, tr("Run status"), tr("What the last run traded, or why it could not run"));
-    savePngButton_ = new QPushButton(tr("Save as &PNG…"), this);
+    savePngButton_ = new QPushButton(tr("Save as PN&G…"), this);
     describe(savePngButton_, tr("Save page as PNG"), tr("Writes the page shown as a PNG image (Ctrl+S)"));
-    saveCsvButton_ = new QPushButton(tr("Save as &CSV…"), this);
+    saveCsvButton_ = new QPushButton(tr("Save as C&SV…"), this);
     describe(saveCsvButton_, tr("Save table as CSV"),
              tr("Writes the table of the page shown as the portfolio command's CSV (Ctrl+E)"));
 
     auto *controls = new QHBoxLayout;
     controls->addWidget(runButton_);
     controls->addWidget(cancelButton_);
-    controls->addWidget(progress_, 1);
+    controls->addWidget(progress_, 2);
+    controls->addStretch(1); // the buttons keep their size while no run shows its progress
     controls->addWidget(savePngButton_);
     controls->addWidget(saveCsvButton_);
     auto *layout = new QVBoxLayout(this);
@@ -142,12 +143,24 @@ QMenuBar *PortfolioWindow::createMenus()
     menuitems::add(runMenu, "Run", tr("&Run"), QKeySequence(Qt::Key_F5), this, [this] { runButton_->click(); });
     menuitems::add(runMenu, "Cancel", tr("&Cancel the run"), QKeySequence(Qt::Key_Escape), this,
                    [this] { cancelButton_->click(); });
+    // The pages by number: the tabs' own letters would clash with the options'.
+    QMenu *pagesMenu = menus->addMenu(tr("&View"));
+    const QStringList pageNames = {tr("&Equity"), tr("&Monthly returns"), tr("&Report"), tr("P&ositions"),
+                                   tr("&Trades"), tr("&Sweep")};
+    for (int page = 0; page < int(pageNames.size()); ++page) {
+        const QByteArray name = "Page" + QByteArray::number(page + 1);
+        menuitems::add(pagesMenu, name.constData(), pageNames[page], QKeySequence(Qt::CTRL | (Qt::Key_1 + page)), this,
+                       [this, page] {
+                           if (pages_->isTabEnabled(page))
+                               pages_->setCurrentIndex(page);
+                       });
+    }
     QMenu *help = menus->addMenu(tr("&Help"));
     menuitems::add(help, "Keys", tr("&Keys"), QKeySequence(Qt::Key_F1), this, [this] {
         QMessageBox::information(this, tr("Keys"), tr(
             "F5, Enter in an option\trun\n"
             "Esc\tcancel the run\n"
-            "Ctrl+Tab\tthe next page\n"
+            "Ctrl+1 … Ctrl+6\tthe pages: equity, monthly returns, report, positions, trades, sweep\n"
             "Ctrl+S\tsave the page as a PNG image\n"
             "Ctrl+E\tsave the page's table as CSV\n"
             "Ctrl+W\tclose the window"));
@@ -192,22 +205,22 @@ QWidget *PortfolioWindow::createResults()
     chartLayout->setContentsMargins(0, 0, 0, 0);
     chartLayout->addWidget(equityView_, kEquityStretch);
     chartLayout->addWidget(drawdownView_, kDrawdownStretch);
-    pages_->addTab(charts_, tr("&Equity"));
+    pages_->addTab(charts_, tr("Equity"));
     pages_->addTab(addTable(tr("Monthly returns"),
                             tr("Each month's return in percent, a year a row, with the whole year's; rises and falls "
                                "in the market's colours"),
                             monthly_, false),
-                   tr("&Monthly returns"));
+                   tr("Monthly returns"));
     pages_->addTab(addTable(tr("Report"), tr("The run's figures, the portfolio's beside the benchmark's"), report_,
                             false),
-                   tr("Re&port"));
+                   tr("Report"));
     pages_->addTab(addTable(tr("Open positions"),
                             tr("The stocks held at the end, each valued at its last close; click a header to sort"),
                             positions_, true),
-                   tr("P&ositions"));
+                   tr("Positions"));
     pages_->addTab(addTable(tr("Trades"), tr("Every position bought, and sold or still open; click a header to sort"),
                             trades_, true),
-                   tr("&Trades"));
+                   tr("Trades"));
     sweepPage_ = new QWidget(this);
     heatMap_ = new SweepHeatMap(sweepPage_);
     auto *sweepSplitter = new QSplitter(Qt::Vertical, sweepPage_);
@@ -219,7 +232,7 @@ QWidget *PortfolioWindow::createResults()
     auto *sweepLayout = new QVBoxLayout(sweepPage_);
     sweepLayout->setContentsMargins(0, 0, 0, 0);
     sweepLayout->addWidget(sweepSplitter);
-    pages_->addTab(sweepPage_, tr("&Sweep"));
+    pages_->addTab(sweepPage_, tr("Sweep"));
     return pages_;
 }
 

@@ -760,20 +760,12 @@ Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad
         <translation>最多同时持有的股票只数，每只以净值 / N 买入；填 1,3,5 这样的列表则做参数扫描</translation>
     </message>
     <message>
-        <source>&amp;Horizon:</source>
-        <translation>委托有效期(&amp;H)：</translation>
-    </message>
-    <message>
         <source>Horizon</source>
         <translation>委托有效期</translation>
     </message>
     <message>
         <source>Rows after a prediction that its buy order stays valid; a list such as 5,10,20 sweeps</source>
         <translation>预测之后买入委托有效的行数；填 5,10,20 这样的列表则做参数扫描</translation>
-    </message>
-    <message>
-        <source>&amp;Minimum trades:</source>
-        <translation>最少交易次数(&amp;M)：</translation>
     </message>
     <message>
         <source>Minimum trades</source>
@@ -784,20 +776,12 @@ Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad
         <translation>股票的历史战绩中须有的已了结预测次数，够数才买入</translation>
     </message>
     <message>
-        <source>C&amp;apital:</source>
-        <translation>本金(&amp;A)：</translation>
-    </message>
-    <message>
         <source>Capital</source>
         <translation>本金</translation>
     </message>
     <message>
         <source>The capital in yuan on the first day</source>
         <translation>首日的本金，单位元</translation>
-    </message>
-    <message>
-        <source>C&amp;ommission rate:</source>
-        <translation>佣金费率(&amp;O)：</translation>
     </message>
     <message>
         <source>Commission rate</source>
@@ -808,10 +792,6 @@ Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad
         <translation>佣金占成交金额的比率</translation>
     </message>
     <message>
-        <source>Minimum &amp;commission:</source>
-        <translation>最低佣金(&amp;C)：</translation>
-    </message>
-    <message>
         <source>Minimum commission</source>
         <translation>最低佣金</translation>
     </message>
@@ -820,20 +800,12 @@ Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad
         <translation>每笔委托的最低佣金，单位元</translation>
     </message>
     <message>
-        <source>&amp;Stamp duty on sells</source>
-        <translation>卖出收印花税(&amp;S)</translation>
-    </message>
-    <message>
         <source>Stamp duty on sells</source>
         <translation>卖出收印花税</translation>
     </message>
     <message>
         <source>Whether sells pay the stamp duty</source>
         <translation>卖出时是否缴纳印花税</translation>
-    </message>
-    <message>
-        <source>&amp;Transfer fee</source>
-        <translation>过户费(&amp;T)</translation>
     </message>
     <message>
         <source>Transfer fee</source>
@@ -868,20 +840,12 @@ Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad
         <translation>选择一个行情文件作为比较基准</translation>
     </message>
     <message>
-        <source>&amp;From:</source>
-        <translation>起始日(&amp;F)：</translation>
-    </message>
-    <message>
         <source>From</source>
         <translation>起始日</translation>
     </message>
     <message>
         <source>First day traded (yyyy-mm-dd); empty for the first day there is</source>
         <translation>第一个交易日（yyyy-mm-dd）；留空则从最早的一天起</translation>
-    </message>
-    <message>
-        <source>T&amp;o:</source>
-        <translation>截止日(&amp;O)：</translation>
     </message>
     <message>
         <source>To</source>
@@ -930,6 +894,42 @@ Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad
     <message>
         <source>The first day traded, %1, is after the last, %2.</source>
         <translation>起始日 %1 晚于截止日 %2。</translation>
+    </message>
+    <message>
+        <source>Hori&amp;zon:</source>
+        <translation>委托有效期(&amp;Z)：</translation>
+    </message>
+    <message>
+        <source>M&amp;inimum trades:</source>
+        <translation>最少交易次数(&amp;I)：</translation>
+    </message>
+    <message>
+        <source>&amp;Capital:</source>
+        <translation>本金(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>Co&amp;mmission rate:</source>
+        <translation>佣金费率(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>Minim&amp;um commission:</source>
+        <translation>最低佣金(&amp;U)：</translation>
+    </message>
+    <message>
+        <source>Stamp &amp;duty on sells</source>
+        <translation>卖出收印花税(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Tr&amp;ansfer fee</source>
+        <translation>过户费(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Fr&amp;om:</source>
+        <translation>起始日(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>截止日(&amp;T)：</translation>
     </message>
 </context>
 <context>
@@ -1085,16 +1085,8 @@ Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad
         <translation>上次运行交易的概况，或无法运行的原因</translation>
     </message>
     <message>
-        <source>Save as &amp;PNG…</source>
-        <translation>另存为 PNG(&amp;P)…</translation>
-    </message>
-    <message>
         <source>Writes the page shown as a PNG image (Ctrl+S)</source>
         <translation>把当前页面保存为 PNG 图片（Ctrl+S）</translation>
-    </message>
-    <message>
-        <source>Save as &amp;CSV…</source>
-        <translation>另存为 CSV(&amp;C)…</translation>
     </message>
     <message>
         <source>Writes the table of the page shown as the portfolio command&apos;s CSV (Ctrl+E)</source>
@@ -1139,20 +1131,6 @@ Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad
     <message>
         <source>Keys</source>
         <translation>快捷键</translation>
-    </message>
-    <message>
-        <source>F5, Enter in an option	run
-Esc	cancel the run
-Ctrl+Tab	the next page
-Ctrl+S	save the page as a PNG image
-Ctrl+E	save the page&apos;s table as CSV
-Ctrl+W	close the window</source>
-        <translation>F5，选项中按回车	运行
-Esc	取消运行
-Ctrl+Tab	下一页
-Ctrl+S	当前页面保存为 PNG 图片
-Ctrl+E	当前页面的表格保存为 CSV
-Ctrl+W	关闭窗口</translation>
     </message>
     <message>
         <source>Results</source>
@@ -1201,10 +1179,6 @@ Ctrl+W	关闭窗口</translation>
     <message>
         <source>The run&apos;s figures, the portfolio&apos;s beside the benchmark&apos;s</source>
         <translation>运行的各项指标，组合与基准并列</translation>
-    </message>
-    <message>
-        <source>Re&amp;port</source>
-        <translation>报告(&amp;P)</translation>
     </message>
     <message>
         <source>Open positions</source>
@@ -1273,6 +1247,44 @@ Ctrl+W	关闭窗口</translation>
     <message>
         <source>Cannot write %1.</source>
         <translation>无法写入 %1。</translation>
+    </message>
+    <message>
+        <source>Save as PN&amp;G…</source>
+        <translation>另存为 PNG(&amp;G)…</translation>
+    </message>
+    <message>
+        <source>Save as C&amp;SV…</source>
+        <translation>另存为 CSV(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>查看(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>报告(&amp;R)</translation>
+    </message>
+    <message>
+        <source>F5, Enter in an option	run
+Esc	cancel the run
+Ctrl+1 … Ctrl+6	the pages: equity, monthly returns, report, positions, trades, sweep
+Ctrl+S	save the page as a PNG image
+Ctrl+E	save the page&apos;s table as CSV
+Ctrl+W	close the window</source>
+        <translation>F5，选项中按回车	运行
+Esc	取消运行
+Ctrl+1 … Ctrl+6	各页：净值、月度收益、报告、持仓、交易、参数扫描
+Ctrl+S	当前页面保存为 PNG 图片
+Ctrl+E	当前页面的表格保存为 CSV
+Ctrl+W	关闭窗口</translation>
+    </message>
+    <message>
+        <source>Equity</source>
+        <translation>净值</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation>持仓</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,5 @@
-// The portfolio window on a small real market of three stocks and an
-// index: its tables and CSVs against the portfolio command's, the sweep,
+// The portfolio window on a small real market of three stocks and the
+// CSI 300 index: its tables and CSVs against the portfolio command's, the sweep,
 // options refused, a run cancelled or closed midway, the way in from the
 // scan window, and the monthly returns in the market's colours.
 #include "portfoliowindow/celltablemodel.h"
@@ -46,8 +46,8 @@ protected:
     PortfolioWindowTest()
     {
         copyMarket(QStringLiteral(EVENTS_MARKET_DATA), market);
-        // An index of the folder, to be the default benchmark and never traded.
-        EXPECT_TRUE(QFile::copy(market + QStringLiteral("/vipdoc/sh/lday/sh600031.day"),
+        // The folder's index: the default benchmark, never traded.
+        EXPECT_TRUE(QFile::copy(QStringLiteral(PORTFOLIOWINDOW_TEST_DATA "/sh000300.day"),
                                 market + QStringLiteral("/vipdoc/sh/lday/sh000300.day")));
     }
 
