@@ -37,6 +37,20 @@ std::vector<SweepLine> sweepStoppably(const PortfolioMarket &market, const std::
     return lines;
 }
 
+// The outcome stays while the window shows it: of a whole market's rows it
+// keeps those of the stocks traded, which its tables and files name. The
+// others keep their place, so that trades still index them.
+void keepTradedRowsOnly(PortfolioOutcome &outcome)
+{
+    std::vector<bool> traded(outcome.stocks.size(), false);
+    for (const PortfolioTrade &trade : outcome.result.trades)
+        traded[std::size_t(trade.stock)] = true;
+    for (std::size_t i = 0; i < outcome.stocks.size(); ++i) {
+        if (!traded[i])
+            outcome.stocks[i] = PortfolioStock{outcome.stocks[i].market, outcome.stocks[i].code, {}, 0, {}, {}};
+    }
+}
+
 } // namespace
 
 PortfolioOutcome workPortfolio(const QStringList &files, const PortfolioRequest &request,
@@ -74,5 +88,6 @@ PortfolioOutcome workPortfolio(const QStringList &files, const PortfolioRequest 
     if (request.sweeps())
         outcome.sweep = sweepStoppably(market, calendar, request, control);
     outcome.stocks = std::move(market.stocks);
+    keepTradedRowsOnly(outcome);
     return outcome;
 }

@@ -32,7 +32,7 @@ struct PortfolioRequest
 struct PortfolioOutcome
 {
     PortfolioRules rules; // of the run of the first combination
-    std::vector<PortfolioStock> stocks;
+    std::vector<PortfolioStock> stocks; // rows only of those traded
     PortfolioResult result; // no days when nothing could be traded
     PortfolioReport report;
     bool withBenchmark = false;

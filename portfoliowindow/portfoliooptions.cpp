@@ -22,12 +22,6 @@ QString refused(const QLineEdit &field, const QString &need)
     return PortfolioOptions::tr("%1 needs %2, not \"%3\".").arg(field.accessibleName(), need, field.text());
 }
 
-// The setting's message names the setting as the settings dialog does.
-QString setFrom(Preferences &preferences, Setting setting, const QLineEdit &field)
-{
-    return preferences::set(preferences, setting, field.text());
-}
-
 } // namespace
 
 PortfolioOptions::PortfolioOptions(QWidget *parent) : QWidget(parent)
@@ -113,13 +107,12 @@ void PortfolioOptions::setFiles(const QStringList &files)
 
 QString PortfolioOptions::read(PortfolioRequest &request) const
 {
-    QSettings file = settingsfile::open();
-    QString ignored;
-    Preferences preferences = preferences::read(file, ignored);
+    // Every setting the run takes is a field here: the defaults are all overwritten.
+    Preferences preferences;
     for (const auto &[field, setting] :
          {std::pair{minimumTrades, Setting::MinimumTrades}, std::pair{capital, Setting::Capital},
           std::pair{commissionRate, Setting::CommissionRate}, std::pair{minimumCommission, Setting::MinimumCommission}}) {
-        const QString problem = setFrom(preferences, setting, *field);
+        QString problem = preferences::set(preferences, setting, field->text());
         if (!problem.isEmpty())
             return problem;
     }
@@ -134,7 +127,7 @@ QString PortfolioOptions::read(PortfolioRequest &request) const
         return refused(*horizon, numbers);
     request.rules.positions = request.positions.front();
     request.rules.account.horizon = request.horizons.front();
-    const QString problem = readDates(request);
+    QString problem = readDates(request);
     if (!problem.isEmpty())
         return problem;
     const QString name = benchmark->text().trimmed();
