@@ -26,19 +26,27 @@ Money benchmarkOf(const PortfolioDay &day)
     return day.benchmark;
 }
 
+// Each line's points given at once: appended one by one, a market's days
+// take a good part of a second on the GUI thread.
 void addEquity(QLineSeries &line, const PortfolioResult &result, Money (*value)(const PortfolioDay &))
 {
+    QList<QPointF> points;
+    points.reserve(qsizetype(result.days.size()));
     for (const PortfolioDay &day : result.days)
-        line.append(chartTime(day.date), chartYuan(value(day)));
+        points.append({chartTime(day.date), chartYuan(value(day))});
+    line.replace(points);
 }
 
 void addDrawdown(QLineSeries &line, const PortfolioResult &result, Money (*value)(const PortfolioDay &))
 {
+    QList<QPointF> points;
+    points.reserve(qsizetype(result.days.size()));
     Money peak = 0;
     for (const PortfolioDay &day : result.days) {
         peak = std::max(peak, value(day));
-        line.append(chartTime(day.date), kPercent * (qreal(value(day)) / qreal(peak) - 1));
+        points.append({chartTime(day.date), kPercent * (qreal(value(day)) / qreal(peak) - 1)});
     }
+    line.replace(points);
 }
 
 // The benchmark first, so the portfolio's line is drawn over it.

@@ -35,6 +35,7 @@ namespace {
 
 constexpr int kEquityStretch = 3;
 constexpr int kDrawdownStretch = 2;
+constexpr int kMeasuredRows = 100;
 
 QString askCsv(QWidget &parent, const QString &start)
 {
@@ -78,6 +79,11 @@ PortfolioWindow::PortfolioWindow(QWidget *parent)
     describe(cancelButton_, tr("Cancel"), tr("Stops the run (Esc)"));
     progress_ = new QProgressBar(this);
     describe(progress_, tr("Run progress"), tr("Files read so far"));
+    // Plain fills: the style's own bar draws its stripes with the help of
+    // the global thread pool, which the files being read fill, so each of
+    // its repaints would wait for the reading to end.
+    progress_->setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid palette(mid); text-align: center; }"
+                                            "QProgressBar::chunk { background: palette(highlight); }"));
     status_ = new QLabel(this);
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -188,6 +194,9 @@ QTableView *PortfolioWindow::addTable(const QString &name, const QString &descri
     view->setAlternatingRowColors(sortable); // shaded tables keep their colours
     view->verticalHeader()->hide();
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Columns fit the first rows: measuring a whole market's trades would
+    // hold up the GUI thread.
+    view->horizontalHeader()->setResizeContentsPrecision(kMeasuredRows);
     describe(view, name, description);
     return view;
 }
@@ -255,7 +264,9 @@ bool PortfolioWindow::run()
     }
     setRunning(true);
     status_->setText(tr("Reading the folder's files…"));
-    progress_->setRange(0, 0);
+    // A bar, never the busy indicator, for the same reason as its style.
+    progress_->setRange(0, int(files_.size()));
+    progress_->setValue(0);
     runner_.start(files_, request);
     return true;
 }

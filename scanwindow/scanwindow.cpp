@@ -449,6 +449,8 @@ QStringList ScanWindow::selectedFiles() const
 
 PortfolioWindow *ScanWindow::openPortfolio()
 {
+    if (folder_.isEmpty())
+        return nullptr; // no folder shown yet
     if (!portfolio_)
         portfolio_ = new PortfolioWindow; // a window of its own: either can be in front
     if (portfolio_->folder() != folder_ && !portfolio_->isRunning())

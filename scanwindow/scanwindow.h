@@ -72,7 +72,7 @@ public:
     // The files of the selected rows, in the order shown.
     QStringList selectedFiles() const;
     // The portfolio window of the folder shown (Ctrl+P); one window serves
-    // every folder.
+    // every folder. None before a folder is shown.
     PortfolioWindow *openPortfolio();
 
 signals:
