@@ -267,6 +267,10 @@ bool PortfolioWindow::run()
     // A bar, never the busy indicator, for the same reason as its style.
     progress_->setRange(0, int(files_.size()));
     progress_->setValue(0);
+    // The options greyed out are painted now: larger fills borrow threads
+    // of the pool that the reading is about to fill.
+    if (isVisible())
+        repaint();
     runner_.start(files_, request);
     return true;
 }
