@@ -172,6 +172,39 @@ TEST_F(PortfolioWindowTest, SavedTablesAreTheCommandsCsvBytesAndTheReportItsFigu
     EXPECT_TRUE(window.statusText().contains(command.out.constFirst())) << "the command's headline";
 }
 
+TEST_F(PortfolioWindowTest, TheBenchmarkIsTheFoldersIndexAFileOrNone)
+{
+    const QString index = market + QStringLiteral("/vipdoc/sh/lday/sh000300.day");
+    const QString elsewhere = workDir.filePath(QStringLiteral("csi300.day"));
+    ASSERT_TRUE(QFile::copy(index, elsewhere));
+    struct Case
+    {
+        const char *what;
+        QString text; // in the field
+        QStringList options; // of the command
+        int reportColumns;
+    };
+    const Case cases[] = {
+        {"the index's code", QStringLiteral("SH000300"), {QStringLiteral("--benchmark"), QStringLiteral("sh000300")}, 3},
+        {"a file outside the folder", elsewhere, {QStringLiteral("--benchmark"), elsewhere}, 3},
+        {"none", QString(), {}, 2},
+    };
+    PortfolioWindow window;
+    window.setFolder(market);
+    for (const Case &c : cases) {
+        field(window, "Benchmark")->setText(c.text);
+        ran(window);
+        const QByteArray expected = commandFiles(c.options, {QStringLiteral("--equity")}).at(QStringLiteral("--equity"));
+        EXPECT_EQ(window.csvOf(Page::Equity).toStdString(), expected.toStdString()) << c.what;
+        EXPECT_EQ(named<QTableView>(window, QStringLiteral("Report"))->model()->columnCount(), c.reportColumns) << c.what;
+    }
+    // A folder without the index has no benchmark to begin with.
+    ASSERT_TRUE(QFile::remove(index));
+    PortfolioWindow withoutIndex;
+    withoutIndex.setFolder(market);
+    EXPECT_TRUE(field(withoutIndex, "Benchmark")->text().isEmpty());
+}
+
 TEST_F(PortfolioWindowTest, SweepFillsTheHeatMapsAndItsTableAsTheCommandsSweep)
 {
     PortfolioWindow window;
