@@ -2,6 +2,7 @@
 
 #include "accountcharts.h"
 #include "app/application.h"
+#include "charts/replacechart.h"
 
 #include "account/reporttext.h"
 #include "platform/messageboxes.h"
@@ -34,13 +35,6 @@ QChartView *chartView(const QString &accessibleName, QWidget *parent)
     view->setRubberBand(QChartView::HorizontalRubberBand);
     view->setAccessibleName(accessibleName);
     return view;
-}
-
-void replaceChart(QChartView &view, QChart *chart)
-{
-    QChart *previous = view.chart();
-    view.setChart(chart);
-    delete previous; // the view gives it up, but does not delete it
 }
 
 } // namespace

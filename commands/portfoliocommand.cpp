@@ -7,8 +7,9 @@
 #include "progressline.h"
 #include "terminaltext.h"
 
-#include "account/fileaccount.h"
+#include "platform/failure.h"
 #include "portfolio/benchmark.h"
+#include "portfolio/benchmarkfile.h"
 #include "portfolio/portfoliocsv.h"
 #include "portfolio/portfolioinput.h"
 #include "portfolio/portfolioreport.h"
@@ -16,7 +17,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <functional>
@@ -98,20 +98,6 @@ void describe(QCommandLineParser &parser)
             + QList<QCommandLineOption>{o.benchmark, o.from, o.to, o.trades, o.equity, o.monthly, o.sweep, o.split});
 }
 
-// A comma-separated list of whole numbers from 1 on.
-bool readList(const QString &text, std::vector<int> &numbers)
-{
-    numbers.clear();
-    for (const QString &part : text.split(u',')) {
-        bool ok = false;
-        const int number = part.toInt(&ok);
-        if (!ok || number < 1)
-            return false;
-        numbers.push_back(number);
-    }
-    return true;
-}
-
 bool readDate(const QCommandLineParser &parser, const QCommandLineOption &option, QDate &date)
 {
     if (!parser.isSet(option))
@@ -143,9 +129,9 @@ QString readRequest(const QCommandLineParser &parser, Request &request)
     if (!problem.isEmpty())
         return problem;
     const QString numbers = PortfolioCommand::tr("whole numbers from 1 on, separated by commas");
-    if (parser.isSet(o.positions) && !readList(parser.value(o.positions), request.positions))
+    if (parser.isSet(o.positions) && !readCountList(parser.value(o.positions), request.positions))
         return accountoptions::optionError(parser, o.positions, numbers);
-    if (parser.isSet(o.horizon) && !readList(parser.value(o.horizon), request.horizons))
+    if (parser.isSet(o.horizon) && !readCountList(parser.value(o.horizon), request.horizons))
         return accountoptions::optionError(parser, o.horizon, numbers);
     bool ok = true;
     if (parser.isSet(o.minTrades))
@@ -161,27 +147,6 @@ QString readRequest(const QCommandLineParser &parser, Request &request)
     request.rules.positions = request.positions.front();
     request.rules.account.horizon = request.horizons.front();
     return QString();
-}
-
-// The benchmark's file: the one named, else the file named whose name is
-// the code; empty when none is.
-QString benchmarkFile(const QString &name, const QStringList &files)
-{
-    if (QFileInfo(name).isFile())
-        return name;
-    for (const QString &file : files) {
-        if (QFileInfo(file).baseName().compare(name, Qt::CaseInsensitive) == 0)
-            return file;
-    }
-    return QString();
-}
-
-std::vector<DatedClose> closesOf(const QString &fileName)
-{
-    std::vector<DatedClose> closes;
-    for (const AccountRow &row : accountInputOfFile(fileName).rows)
-        closes.push_back({row.date, row.close});
-    return closes;
 }
 
 // The files asked for, opened before any work and put in place at the end.
@@ -259,7 +224,7 @@ int portfolioNamed(const QCommandLineParser &parser, const QStringList &files)
             return commandline::kFileError;
         }
         try {
-            closes = closesOf(benchmark);
+            closes = closesOfFile(benchmark);
         } catch (const Failure &failure) {
             terminaltext::printError(failure.message() + u'\n');
             return commandline::kFileError;

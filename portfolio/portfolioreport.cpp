@@ -21,12 +21,7 @@ struct PortfolioReportText
     Q_DECLARE_TR_FUNCTIONS(PortfolioReportText)
 };
 
-struct Line
-{
-    QString label;
-    QString portfolio;
-    QString benchmark;
-};
+using Line = PortfolioReportLine;
 
 // The run as simulate's account: its equity, the stocks held as its
 // shares, the benchmark as its buy-and-hold.
@@ -168,9 +163,14 @@ QString portfolioHeadline(qsizetype stocks, const PortfolioResult &result, const
         .arg(rules.minTrades);
 }
 
+QList<PortfolioReportLine> portfolioReportLines(const PortfolioResult &result, const PortfolioReport &report)
+{
+    return seriesLines(result, report) + tradeLines(result, report) + benchmarkLines(report);
+}
+
 QString portfolioReportText(const PortfolioResult &result, const PortfolioReport &report)
 {
     const bool withBenchmark = report.figures.benchmark.has_value();
-    return columnsText(seriesLines(result, report) + tradeLines(result, report) + benchmarkLines(report), withBenchmark)
-           + u'\n' + monthlyText(report.figures.monthly);
+    return columnsText(portfolioReportLines(result, report), withBenchmark) + u'\n'
+           + monthlyText(report.figures.monthly);
 }

@@ -6,6 +6,7 @@
 #include "portfoliofigures.h"
 #include "portfoliorun.h"
 
+#include <QList>
 #include <QString>
 
 // The figures of the run; the trades' counts as simulate counts them.
@@ -15,6 +16,16 @@ struct PortfolioReport
     AccountReport account;
 };
 
+// A figure's label and its texts; what does not apply is empty.
+struct PortfolioReportLine
+{
+    QString label;
+    QString portfolio;
+    QString benchmark;
+};
+
 PortfolioReport portfolioReport(const PortfolioResult &result, const PortfolioRules &rules, bool withBenchmark);
 QString portfolioHeadline(qsizetype stocks, const PortfolioResult &result, const PortfolioRules &rules);
+// The figures' lines as the text shows them, before the monthly returns.
+QList<PortfolioReportLine> portfolioReportLines(const PortfolioResult &result, const PortfolioReport &report);
 QString portfolioReportText(const PortfolioResult &result, const PortfolioReport &report);

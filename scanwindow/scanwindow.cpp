@@ -4,6 +4,7 @@
 #include "scantablemodel.h"
 #include "mainwindow/menuitems.h"
 #include "settings/recentplaces.h"
+#include "portfoliowindow/portfoliowindow.h"
 
 #include "backtest/backtest.h"
 #include "backtest/filebacktest.h"
@@ -107,6 +108,7 @@ ScanWindow::ScanWindow(QWidget *parent)
 
 ScanWindow::~ScanWindow()
 {
+    delete portfolio_; // it trades the folder shown here
     cancel();
     watcher_.waitForFinished();
     saving_.waitForFinished();
@@ -156,6 +158,9 @@ void ScanWindow::buildControls()
                 "points as level lines, the backtest's trades and each day's volume as a bar beneath"));
     auto *saveChartButton = new QPushButton(tr("Save chart as PNG"), this);
     describe(saveChartButton, tr("Save chart as PNG"), tr("Writes the chart of the selected stock to a PNG image"));
+    auto *portfolioButton = new QPushButton(tr("Portfolio…"), this);
+    describe(portfolioButton, tr("Portfolio"),
+             tr("Opens the portfolio window: the folder's stocks traded as one account against a benchmark (Ctrl+P)"));
     auto *splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(table_);
     splitter->addWidget(chartView_);
@@ -168,6 +173,7 @@ void ScanWindow::buildControls()
     controls->addWidget(addToLog);
     controls->addWidget(exportButton);
     controls->addWidget(saveChartButton);
+    controls->addWidget(portfolioButton);
     auto *status = new QHBoxLayout;
     status->addWidget(count_, 1);
     status->addWidget(progress_);
@@ -199,6 +205,7 @@ void ScanWindow::buildControls()
         if (!fileName.isEmpty())
             saveChart(fileName);
     });
+    connect(portfolioButton, &QPushButton::clicked, this, &ScanWindow::openPortfolio);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &ScanWindow::showChart);
     connect(cancel_, &QPushButton::clicked, this, &ScanWindow::cancel);
     connect(table_, &QTableView::activated, this, [this](const QModelIndex &index) {
@@ -211,7 +218,7 @@ void ScanWindow::buildControls()
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, &ScanWindow::chooseFolder);
     connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this,
             [this] { search_->setFocus(Qt::ShortcutFocusReason); });
-    layout->setMenuBar(createMenus(addToLog, exportButton, saveChartButton));
+    layout->setMenuBar(createMenus(addToLog, exportButton, saveChartButton, portfolioButton));
     progress_->hide();
     cancel_->hide();
     updateCount();
@@ -240,13 +247,16 @@ void ScanWindow::scanFolder(const QString &folder)
 }
 
 // The window's own commands in menus, each with its key.
-QMenuBar *ScanWindow::createMenus(QPushButton *addToLog, QPushButton *exportButton, QPushButton *saveChartButton)
+QMenuBar *ScanWindow::createMenus(QPushButton *addToLog, QPushButton *exportButton, QPushButton *saveChartButton,
+                                  QPushButton *portfolioButton)
 {
     auto *menus = new QMenuBar(this);
     menus->setAccessibleName(tr("Menu bar"));
     QMenu *file = menus->addMenu(tr("&File"));
     menuitems::addShowingKey(file, "ScanAnotherFolder", tr("&Scan another folder…"), QKeySequence::Open, this,
                              [this] { chooseFolder(); });
+    menuitems::add(file, "Portfolio", tr("&Portfolio of the folder…"), QKeySequence(Qt::CTRL | Qt::Key_P), this,
+                   [portfolioButton] { portfolioButton->click(); });
     menuitems::add(file, "Export", tr("&Export the table…"), QKeySequence(), this, [exportButton] { exportButton->click(); });
     menuitems::add(file, "SaveChart", tr("Save the &chart as PNG…"), QKeySequence(), this,
                    [saveChartButton] { saveChartButton->click(); });
@@ -269,6 +279,7 @@ QMenuBar *ScanWindow::createMenus(QPushButton *addToLog, QPushButton *exportButt
             "Ctrl+B\tthe backtest window of the current row's file\n"
             "Ctrl+O\tscan another folder\n"
             "Ctrl+F\tto the search box\n"
+            "Ctrl+P\tthe portfolio window of the folder\n"
             "Shift+arrows, Ctrl+click\tselect several rows\n"
             "Ctrl+W\tclose the window"));
     });
@@ -434,6 +445,20 @@ QStringList ScanWindow::selectedFiles() const
     for (const QModelIndex &index : rows)
         files << model_->row(proxy_->mapToSource(index).row()).fileName;
     return files;
+}
+
+PortfolioWindow *ScanWindow::openPortfolio()
+{
+    if (folder_.isEmpty())
+        return nullptr; // no folder shown yet
+    if (!portfolio_)
+        portfolio_ = new PortfolioWindow; // a window of its own: either can be in front
+    if (portfolio_->folder() != folder_ && !portfolio_->isRunning())
+        portfolio_->setFolder(folder_);
+    portfolio_->show();
+    portfolio_->raise();
+    portfolio_->activateWindow();
+    return portfolio_;
 }
 
 QString ScanWindow::currentFile() const

@@ -4,13 +4,15 @@
 // Rows go into the trader's routine through the signals: Enter or a
 // double-click fills the ten fields, 加入显示记录 analyses the selected
 // files, Ctrl+B opens a row's backtest. Files that change while the window
-// is open are scanned again and their rows updated in place.
+// is open are scanned again and their rows updated in place. Ctrl+P opens
+// the portfolio window on the folder shown.
 #pragma once
 
 #include "scan/scanrow.h"
 
 #include <QFileSystemWatcher>
 #include <QFutureWatcher>
+#include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
@@ -24,6 +26,7 @@ class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QProgressBar;
+class PortfolioWindow;
 class QPushButton;
 class QTableView;
 class ScanFilterProxy;
@@ -68,6 +71,9 @@ public:
     void setPngChooser(Chooser chooser) { choosePng_ = std::move(chooser); }
     // The files of the selected rows, in the order shown.
     QStringList selectedFiles() const;
+    // The portfolio window of the folder shown (Ctrl+P); one window serves
+    // every folder. None before a folder is shown.
+    PortfolioWindow *openPortfolio();
 
 signals:
     void fileChosen(const QString &fileName);
@@ -77,7 +83,8 @@ signals:
     void scanFinished();
 
 private:
-    QMenuBar *createMenus(QPushButton *addToLog, QPushButton *exportButton, QPushButton *saveChartButton);
+    QMenuBar *createMenus(QPushButton *addToLog, QPushButton *exportButton, QPushButton *saveChartButton,
+                          QPushButton *portfolioButton);
     void buildControls();
     void startScan(const QStringList &files);
     void takeResults(int begin, int end);
@@ -100,6 +107,7 @@ private:
     QPushButton *cancel_ = nullptr;
     QLabel *count_ = nullptr;
     QChartView *chartView_ = nullptr;
+    QPointer<PortfolioWindow> portfolio_;
     QString folder_;
     Chooser chooseFolder_;
     Chooser chooseCsv_;

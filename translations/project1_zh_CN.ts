@@ -485,184 +485,6 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
     </message>
 </context>
 <context>
-    <name>PortfolioCommand</name>
-    <message>
-        <source>Stocks held at most, each bought with equity / N (default %1); a list such as 1,3,5 sweeps.</source>
-        <translation>最多持股只数，每只以总资产 / N 买入（默认 %1）；给出 1,3,5 这样的列表则做参数扫描。</translation>
-    </message>
-    <message>
-        <source>Rows after the day of a prediction that its buy order stays valid (default %1); a list such as 5,10,20 sweeps.</source>
-        <translation>预测日之后买入委托有效的行数（默认 %1）；给出 5,10,20 这样的列表则做参数扫描。</translation>
-    </message>
-    <message>
-        <source>Closed predictions a stock needs in its track record to be bought (default %1).</source>
-        <translation>个股历史战绩中至少需要的已了结预测数，才可买入（默认 %1）。</translation>
-    </message>
-    <message>
-        <source>The benchmark: a price file, or the code of a file named, such as sh000300.</source>
-        <translation>比较基准：一个行情文件，或所给文件中的代码，如 sh000300。</translation>
-    </message>
-    <message>
-        <source>First day traded (yyyy-mm-dd).</source>
-        <translation>交易首日（yyyy-mm-dd）。</translation>
-    </message>
-    <message>
-        <source>Last day traded (yyyy-mm-dd).</source>
-        <translation>交易末日（yyyy-mm-dd）。</translation>
-    </message>
-    <message>
-        <source>Write every position as a CSV row to this file.</source>
-        <translation>把每笔持仓作为一行 CSV 写入此文件。</translation>
-    </message>
-    <message>
-        <source>Write each day&apos;s cash, positions, equity and benchmark as CSV to this file.</source>
-        <translation>把每日现金、持股只数、总资产和基准作为 CSV 写入此文件。</translation>
-    </message>
-    <message>
-        <source>Write the monthly returns as CSV to this file.</source>
-        <translation>把月度收益率作为 CSV 写入此文件。</translation>
-    </message>
-    <message>
-        <source>Write the sweep&apos;s line of each combination as CSV to this file.</source>
-        <translation>把参数扫描中每个组合的一行作为 CSV 写入此文件。</translation>
-    </message>
-    <message>
-        <source>Give each combination&apos;s figures before this day and from it on (yyyy-mm-dd).</source>
-        <translation>分别给出每个组合在此日之前和自此日起的指标（yyyy-mm-dd）。</translation>
-    </message>
-    <message>
-        <source>The price files traded as one account against a benchmark, day by day under the A-share rules.
-Each day held stocks are sold first (reached, else expired), then the orders are bought in the order
-placed, each with at most equity / N. Each evening the predicting stocks not held, with at least M
-closed predictions, are ranked by the lower bound of the 95 % Wilson interval of their track record
-and the best take the free places. Index files (sh000, sh880, sh881, sh999, sz399) are not traded.
-With lists for --positions and --horizon, one line per combination (the sweep).
-Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage.</source>
-        <translation>把这些行情文件作为一个账户，按 A 股规则逐日交易，并与比较基准对照。
-每日先卖出持仓（到达卖点，否则到期），再按下单先后买入委托，每笔至多总资产 / N。
-每晚对有预测、未持有且至少有 M 笔已了结预测的个股，按其战绩 95 % Wilson 区间下限排名，
-名列前茅者占据空余仓位。指数文件（sh000、sh880、sh881、sh999、sz399）不参与交易。
---positions 和 --horizon 给出列表时，每个组合一行（参数扫描）。
-退出状态：0 所有文件均已读取，1 有文件无法读取或写入，2 用法错误。</translation>
-    </message>
-    <message>
-        <source>whole numbers from 1 on, separated by commas</source>
-        <translation>以逗号分隔、从 1 起的整数</translation>
-    </message>
-    <message>
-        <source>a whole number from 0 on</source>
-        <translation>从 0 起的整数</translation>
-    </message>
-    <message>
-        <source>a date such as 2024-01-31</source>
-        <translation>形如 2024-01-31 的日期</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>无法写入 %1：%2</translation>
-    </message>
-    <message>
-        <source>No benchmark file %1.
-</source>
-        <translation>找不到比较基准文件 %1。
-</translation>
-    </message>
-    <message>
-        <source>No day to trade: no file has 60 rows within the dates asked.</source>
-        <translation>没有可交易的日子：所给日期内没有文件满 60 行。</translation>
-    </message>
-</context>
-<context>
-    <name>PortfolioReportText</name>
-    <message>
-        <source>Average stocks held</source>
-        <translation>平均持股只数</translation>
-    </message>
-    <message>
-        <source>Turnover, per year</source>
-        <translation>年换手率</translation>
-    </message>
-    <message>
-        <source>Annualised volatility</source>
-        <translation>年化波动率</translation>
-    </message>
-    <message>
-        <source>Beta</source>
-        <translation>贝塔</translation>
-    </message>
-    <message>
-        <source>Alpha, per year</source>
-        <translation>年化阿尔法</translation>
-    </message>
-    <message>
-        <source>Tracking error</source>
-        <translation>跟踪误差</translation>
-    </message>
-    <message>
-        <source>Information ratio</source>
-        <translation>信息比率</translation>
-    </message>
-    <message>
-        <source>Portfolio</source>
-        <translation>组合</translation>
-    </message>
-    <message>
-        <source>Benchmark</source>
-        <translation>基准</translation>
-    </message>
-    <message>
-        <source>Monthly returns, %</source>
-        <translation>月度收益率 %</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>全年</translation>
-    </message>
-    <message>
-        <source>%1 stocks, %2 days from %3 to %4, capital %5, %6 positions, horizon %7, at least %8 closed predictions</source>
-        <translation>%1 只股票，%2 个交易日，%3 至 %4，资金 %5，持股 %6 只，有效期 %7，至少 %8 笔已了结预测</translation>
-    </message>
-</context>
-<context>
-    <name>PortfolioSweepText</name>
-    <message>
-        <source>Total</source>
-        <translation>总收益率</translation>
-    </message>
-    <message>
-        <source>Annualised</source>
-        <translation>年化收益率</translation>
-    </message>
-    <message>
-        <source>Drawdown</source>
-        <translation>最大回撤</translation>
-    </message>
-    <message>
-        <source>Sharpe</source>
-        <translation>夏普比率</translation>
-    </message>
-    <message>
-        <source>Trades</source>
-        <translation>交易次数</translation>
-    </message>
-    <message>
-        <source>Positions</source>
-        <translation>持股只数</translation>
-    </message>
-    <message>
-        <source>Horizon</source>
-        <translation>有效期</translation>
-    </message>
-    <message>
-        <source>%1 before</source>
-        <translation>%1（之前）</translation>
-    </message>
-    <message>
-        <source>%1 after</source>
-        <translation>%1（之后）</translation>
-    </message>
-</context>
-<context>
     <name>MenuWindow</name>
     <message>
         <source>Menu bar</source>
@@ -803,6 +625,666 @@ Settings: %4</source>
 许可证：GNU 通用公共许可证第 3 版。
 历史预测：%3
 设置：%4</translation>
+    </message>
+</context>
+<context>
+    <name>PortfolioCharts</name>
+    <message>
+        <source>portfolio</source>
+        <translation>组合</translation>
+    </message>
+    <message>
+        <source>benchmark</source>
+        <translation>基准</translation>
+    </message>
+    <message>
+        <source>portfolio drawdown %</source>
+        <translation>组合回撤 %</translation>
+    </message>
+    <message>
+        <source>benchmark drawdown %</source>
+        <translation>基准回撤 %</translation>
+    </message>
+</context>
+<context>
+    <name>PortfolioCommand</name>
+    <message>
+        <source>Stocks held at most, each bought with equity / N (default %1); a list such as 1,3,5 sweeps.</source>
+        <translation>最多持股只数，每只以总资产 / N 买入（默认 %1）；给出 1,3,5 这样的列表则做参数扫描。</translation>
+    </message>
+    <message>
+        <source>Rows after the day of a prediction that its buy order stays valid (default %1); a list such as 5,10,20 sweeps.</source>
+        <translation>预测日之后买入委托有效的行数（默认 %1）；给出 5,10,20 这样的列表则做参数扫描。</translation>
+    </message>
+    <message>
+        <source>Closed predictions a stock needs in its track record to be bought (default %1).</source>
+        <translation>个股历史战绩中至少需要的已了结预测数，才可买入（默认 %1）。</translation>
+    </message>
+    <message>
+        <source>The benchmark: a price file, or the code of a file named, such as sh000300.</source>
+        <translation>比较基准：一个行情文件，或所给文件中的代码，如 sh000300。</translation>
+    </message>
+    <message>
+        <source>First day traded (yyyy-mm-dd).</source>
+        <translation>交易首日（yyyy-mm-dd）。</translation>
+    </message>
+    <message>
+        <source>Last day traded (yyyy-mm-dd).</source>
+        <translation>交易末日（yyyy-mm-dd）。</translation>
+    </message>
+    <message>
+        <source>Write every position as a CSV row to this file.</source>
+        <translation>把每笔持仓作为一行 CSV 写入此文件。</translation>
+    </message>
+    <message>
+        <source>Write each day&apos;s cash, positions, equity and benchmark as CSV to this file.</source>
+        <translation>把每日现金、持股只数、总资产和基准作为 CSV 写入此文件。</translation>
+    </message>
+    <message>
+        <source>Write the monthly returns as CSV to this file.</source>
+        <translation>把月度收益率作为 CSV 写入此文件。</translation>
+    </message>
+    <message>
+        <source>Write the sweep&apos;s line of each combination as CSV to this file.</source>
+        <translation>把参数扫描中每个组合的一行作为 CSV 写入此文件。</translation>
+    </message>
+    <message>
+        <source>Give each combination&apos;s figures before this day and from it on (yyyy-mm-dd).</source>
+        <translation>分别给出每个组合在此日之前和自此日起的指标（yyyy-mm-dd）。</translation>
+    </message>
+    <message>
+        <source>The price files traded as one account against a benchmark, day by day under the A-share rules.
+Each day held stocks are sold first (reached, else expired), then the orders are bought in the order
+placed, each with at most equity / N. Each evening the predicting stocks not held, with at least M
+closed predictions, are ranked by the lower bound of the 95 % Wilson interval of their track record
+and the best take the free places. Index files (sh000, sh880, sh881, sh999, sz399) are not traded.
+With lists for --positions and --horizon, one line per combination (the sweep).
+Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage.</source>
+        <translation>把这些行情文件作为一个账户，按 A 股规则逐日交易，并与比较基准对照。
+每日先卖出持仓（到达卖点，否则到期），再按下单先后买入委托，每笔至多总资产 / N。
+每晚对有预测、未持有且至少有 M 笔已了结预测的个股，按其战绩 95 % Wilson 区间下限排名，
+名列前茅者占据空余仓位。指数文件（sh000、sh880、sh881、sh999、sz399）不参与交易。
+--positions 和 --horizon 给出列表时，每个组合一行（参数扫描）。
+退出状态：0 所有文件均已读取，1 有文件无法读取或写入，2 用法错误。</translation>
+    </message>
+    <message>
+        <source>whole numbers from 1 on, separated by commas</source>
+        <translation>以逗号分隔、从 1 起的整数</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 on</source>
+        <translation>从 0 起的整数</translation>
+    </message>
+    <message>
+        <source>a date such as 2024-01-31</source>
+        <translation>形如 2024-01-31 的日期</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>No benchmark file %1.
+</source>
+        <translation>找不到比较基准文件 %1。
+</translation>
+    </message>
+    <message>
+        <source>No day to trade: no file has 60 rows within the dates asked.</source>
+        <translation>没有可交易的日子：所给日期内没有文件满 60 行。</translation>
+    </message>
+</context>
+<context>
+    <name>PortfolioJob</name>
+    <message>
+        <source>No day to trade: no file has 60 rows within the dates asked.</source>
+        <translation>没有可交易的日子：所给日期内没有文件满 60 行。</translation>
+    </message>
+</context>
+<context>
+    <name>PortfolioOptions</name>
+    <message>
+        <source>%1 needs %2, not &quot;%3&quot;.</source>
+        <translation>%1 须为%2，而不是“%3”。</translation>
+    </message>
+    <message>
+        <source>&amp;Positions:</source>
+        <translation>持仓只数(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation>持仓只数</translation>
+    </message>
+    <message>
+        <source>Stocks held at most, each bought with equity / N; a list such as 1,3,5 sweeps</source>
+        <translation>最多同时持有的股票只数，每只以净值 / N 买入；填 1,3,5 这样的列表则做参数扫描</translation>
+    </message>
+    <message>
+        <source>Horizon</source>
+        <translation>委托有效期</translation>
+    </message>
+    <message>
+        <source>Rows after a prediction that its buy order stays valid; a list such as 5,10,20 sweeps</source>
+        <translation>预测之后买入委托有效的行数；填 5,10,20 这样的列表则做参数扫描</translation>
+    </message>
+    <message>
+        <source>Minimum trades</source>
+        <translation>最少交易次数</translation>
+    </message>
+    <message>
+        <source>Closed predictions a stock needs in its track record to be bought</source>
+        <translation>股票的历史战绩中须有的已了结预测次数，够数才买入</translation>
+    </message>
+    <message>
+        <source>Capital</source>
+        <translation>本金</translation>
+    </message>
+    <message>
+        <source>The capital in yuan on the first day</source>
+        <translation>首日的本金，单位元</translation>
+    </message>
+    <message>
+        <source>Commission rate</source>
+        <translation>佣金费率</translation>
+    </message>
+    <message>
+        <source>The commission as a rate of the value traded</source>
+        <translation>佣金占成交金额的比率</translation>
+    </message>
+    <message>
+        <source>Minimum commission</source>
+        <translation>最低佣金</translation>
+    </message>
+    <message>
+        <source>The least commission of an order, in yuan</source>
+        <translation>每笔委托的最低佣金，单位元</translation>
+    </message>
+    <message>
+        <source>Stamp duty on sells</source>
+        <translation>卖出收印花税</translation>
+    </message>
+    <message>
+        <source>Whether sells pay the stamp duty</source>
+        <translation>卖出时是否缴纳印花税</translation>
+    </message>
+    <message>
+        <source>Transfer fee</source>
+        <translation>过户费</translation>
+    </message>
+    <message>
+        <source>Whether orders pay the transfer fee</source>
+        <translation>成交时是否缴纳过户费</translation>
+    </message>
+    <message>
+        <source>&amp;Benchmark:</source>
+        <translation>基准(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>基准</translation>
+    </message>
+    <message>
+        <source>The benchmark: a code of the folder&apos;s files such as sh000300, or a price file; empty for none</source>
+        <translation>比较基准：文件夹中文件的代码，如 sh000300，或一个行情文件；留空则不比较</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>选择…</translation>
+    </message>
+    <message>
+        <source>Choose the benchmark file</source>
+        <translation>选择基准文件</translation>
+    </message>
+    <message>
+        <source>Asks for a price file to be the benchmark</source>
+        <translation>选择一个行情文件作为比较基准</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>起始日</translation>
+    </message>
+    <message>
+        <source>First day traded (yyyy-mm-dd); empty for the first day there is</source>
+        <translation>第一个交易日（yyyy-mm-dd）；留空则从最早的一天起</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>截止日</translation>
+    </message>
+    <message>
+        <source>Last day traded (yyyy-mm-dd); empty for the last day there is</source>
+        <translation>最后一个交易日（yyyy-mm-dd）；留空则到最近的一天</translation>
+    </message>
+    <message>
+        <source>Sp&amp;lit:</source>
+        <translation>分段日(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>分段日</translation>
+    </message>
+    <message>
+        <source>A sweep&apos;s figures before this day and from it on (yyyy-mm-dd); empty for none</source>
+        <translation>参数扫描分别统计此日之前与此日起的数据（yyyy-mm-dd）；留空则不分段</translation>
+    </message>
+    <message>
+        <source>yyyy-mm-dd</source>
+        <translation>yyyy-mm-dd</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Price files (*.day *.csv *.txt)</source>
+        <translation>行情文件 (*.day *.csv *.txt)</translation>
+    </message>
+    <message>
+        <source>whole numbers from 1 on, separated by commas</source>
+        <translation>从 1 起的整数，以逗号分隔</translation>
+    </message>
+    <message>
+        <source>No benchmark file %1.</source>
+        <translation>找不到比较基准文件 %1。</translation>
+    </message>
+    <message>
+        <source>a date such as 2024-01-31</source>
+        <translation>形如 2024-01-31 的日期</translation>
+    </message>
+    <message>
+        <source>The first day traded, %1, is after the last, %2.</source>
+        <translation>起始日 %1 晚于截止日 %2。</translation>
+    </message>
+    <message>
+        <source>Hori&amp;zon:</source>
+        <translation>委托有效期(&amp;Z)：</translation>
+    </message>
+    <message>
+        <source>M&amp;inimum trades:</source>
+        <translation>最少交易次数(&amp;I)：</translation>
+    </message>
+    <message>
+        <source>&amp;Capital:</source>
+        <translation>本金(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>Co&amp;mmission rate:</source>
+        <translation>佣金费率(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>Minim&amp;um commission:</source>
+        <translation>最低佣金(&amp;U)：</translation>
+    </message>
+    <message>
+        <source>Stamp &amp;duty on sells</source>
+        <translation>卖出收印花税(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Tr&amp;ansfer fee</source>
+        <translation>过户费(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Fr&amp;om:</source>
+        <translation>起始日(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>截止日(&amp;T)：</translation>
+    </message>
+</context>
+<context>
+    <name>PortfolioReportText</name>
+    <message>
+        <source>Average stocks held</source>
+        <translation>平均持股只数</translation>
+    </message>
+    <message>
+        <source>Turnover, per year</source>
+        <translation>年换手率</translation>
+    </message>
+    <message>
+        <source>Annualised volatility</source>
+        <translation>年化波动率</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>贝塔</translation>
+    </message>
+    <message>
+        <source>Alpha, per year</source>
+        <translation>年化阿尔法</translation>
+    </message>
+    <message>
+        <source>Tracking error</source>
+        <translation>跟踪误差</translation>
+    </message>
+    <message>
+        <source>Information ratio</source>
+        <translation>信息比率</translation>
+    </message>
+    <message>
+        <source>Portfolio</source>
+        <translation>组合</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>基准</translation>
+    </message>
+    <message>
+        <source>Monthly returns, %</source>
+        <translation>月度收益率 %</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>全年</translation>
+    </message>
+    <message>
+        <source>%1 stocks, %2 days from %3 to %4, capital %5, %6 positions, horizon %7, at least %8 closed predictions</source>
+        <translation>%1 只股票，%2 个交易日，%3 至 %4，资金 %5，持股 %6 只，有效期 %7，至少 %8 笔已了结预测</translation>
+    </message>
+</context>
+<context>
+    <name>PortfolioSweepText</name>
+    <message>
+        <source>Total</source>
+        <translation>总收益率</translation>
+    </message>
+    <message>
+        <source>Annualised</source>
+        <translation>年化收益率</translation>
+    </message>
+    <message>
+        <source>Drawdown</source>
+        <translation>最大回撤</translation>
+    </message>
+    <message>
+        <source>Sharpe</source>
+        <translation>夏普比率</translation>
+    </message>
+    <message>
+        <source>Trades</source>
+        <translation>交易次数</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation>持股只数</translation>
+    </message>
+    <message>
+        <source>Horizon</source>
+        <translation>有效期</translation>
+    </message>
+    <message>
+        <source>%1 before</source>
+        <translation>%1（之前）</translation>
+    </message>
+    <message>
+        <source>%1 after</source>
+        <translation>%1（之后）</translation>
+    </message>
+</context>
+<context>
+    <name>PortfolioWindow</name>
+    <message>
+        <source>Save table as CSV</source>
+        <translation>表格另存为 CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save page as PNG</source>
+        <translation>页面另存为 PNG</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>PNG 图片 (*.png)</translation>
+    </message>
+    <message>
+        <source>Portfolio</source>
+        <translation>组合回测</translation>
+    </message>
+    <message>
+        <source>The folder&apos;s stocks traded as one account against a benchmark</source>
+        <translation>把文件夹中的股票作为一个账户交易，并与基准比较</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>运行(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Trades the folder&apos;s stocks as one account with the options shown (F5)</source>
+        <translation>按所示选项把文件夹中的股票作为一个账户交易（F5）</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Stops the run (Esc)</source>
+        <translation>停止运行（Esc）</translation>
+    </message>
+    <message>
+        <source>Run progress</source>
+        <translation>运行进度</translation>
+    </message>
+    <message>
+        <source>Files read so far</source>
+        <translation>已读取的文件数</translation>
+    </message>
+    <message>
+        <source>Run status</source>
+        <translation>运行状态</translation>
+    </message>
+    <message>
+        <source>What the last run traded, or why it could not run</source>
+        <translation>上次运行交易的概况，或无法运行的原因</translation>
+    </message>
+    <message>
+        <source>Writes the page shown as a PNG image (Ctrl+S)</source>
+        <translation>把当前页面保存为 PNG 图片（Ctrl+S）</translation>
+    </message>
+    <message>
+        <source>Writes the table of the page shown as the portfolio command&apos;s CSV (Ctrl+E)</source>
+        <translation>把当前页面的表格按组合命令的格式保存为 CSV（Ctrl+E）</translation>
+    </message>
+    <message>
+        <source>Run cancelled.</source>
+        <translation>运行已取消。</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>菜单栏</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Save the page as &amp;PNG…</source>
+        <translation>页面另存为 PNG(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>Save the table as &amp;CSV…</source>
+        <translation>表格另存为 CSV(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel the run</source>
+        <translation>取消运行(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>快捷键(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>The run&apos;s pages: equity, monthly returns, report, positions, trades, sweep</source>
+        <translation>运行结果各页：净值、月度收益、报告、持仓、交易、参数扫描</translation>
+    </message>
+    <message>
+        <source>Equity of the portfolio and of the benchmark</source>
+        <translation>组合与基准的净值</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s equity in yuan, the portfolio&apos;s beside the benchmark&apos;s</source>
+        <translation>每日净值（元），组合与基准并列</translation>
+    </message>
+    <message>
+        <source>Drawdowns of the portfolio and of the benchmark</source>
+        <translation>组合与基准的回撤</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s fall from the highest equity before it, in percent</source>
+        <translation>每日相对此前最高净值的回落，百分比</translation>
+    </message>
+    <message>
+        <source>&amp;Equity</source>
+        <translation>净值(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Monthly returns</source>
+        <translation>月度收益</translation>
+    </message>
+    <message>
+        <source>Each month&apos;s return in percent, a year a row, with the whole year&apos;s; rises and falls in the market&apos;s colours</source>
+        <translation>每月收益率（%），每年一行，附全年收益；涨跌按行情颜色显示</translation>
+    </message>
+    <message>
+        <source>&amp;Monthly returns</source>
+        <translation>月度收益(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>报告</translation>
+    </message>
+    <message>
+        <source>The run&apos;s figures, the portfolio&apos;s beside the benchmark&apos;s</source>
+        <translation>运行的各项指标，组合与基准并列</translation>
+    </message>
+    <message>
+        <source>Open positions</source>
+        <translation>期末持仓</translation>
+    </message>
+    <message>
+        <source>The stocks held at the end, each valued at its last close; click a header to sort</source>
+        <translation>期末持有的股票，按各自最后收盘价估值；点击表头排序</translation>
+    </message>
+    <message>
+        <source>P&amp;ositions</source>
+        <translation>持仓(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Trades</source>
+        <translation>交易</translation>
+    </message>
+    <message>
+        <source>Every position bought, and sold or still open; click a header to sort</source>
+        <translation>每一笔买入，及其卖出或仍持有；点击表头排序</translation>
+    </message>
+    <message>
+        <source>&amp;Trades</source>
+        <translation>交易(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Sweep</source>
+        <translation>参数扫描</translation>
+    </message>
+    <message>
+        <source>Each combination of positions and horizon: total and annualised return, maximum drawdown, Sharpe ratio and trades; click a header to sort</source>
+        <translation>持仓只数与有效期的每种组合：总收益率、年化收益率、最大回撤、夏普比率和交易次数；点击表头排序</translation>
+    </message>
+    <message>
+        <source>&amp;Sweep</source>
+        <translation>参数扫描(&amp;S)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n price file(s) in the folder.</source>
+        <translation>
+            <numerusform>文件夹中有 %n 个行情文件。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reading the folder&apos;s files…</source>
+        <translation>正在读取文件夹中的文件…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be read: %1</source>
+        <translation>
+            <numerusform>%n 个文件无法读取：%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>指标</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>基准</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1.</source>
+        <translation>无法写入 %1。</translation>
+    </message>
+    <message>
+        <source>Save as PN&amp;G…</source>
+        <translation>另存为 PNG(&amp;G)…</translation>
+    </message>
+    <message>
+        <source>Save as C&amp;SV…</source>
+        <translation>另存为 CSV(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>查看(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>报告(&amp;R)</translation>
+    </message>
+    <message>
+        <source>F5, Enter in an option	run
+Esc	cancel the run
+Ctrl+1 … Ctrl+6	the pages: equity, monthly returns, report, positions, trades, sweep
+Ctrl+S	save the page as a PNG image
+Ctrl+E	save the page&apos;s table as CSV
+Ctrl+W	close the window</source>
+        <translation>F5，选项中按回车	运行
+Esc	取消运行
+Ctrl+1 … Ctrl+6	各页：净值、月度收益、报告、持仓、交易、参数扫描
+Ctrl+S	当前页面保存为 PNG 图片
+Ctrl+E	当前页面的表格保存为 CSV
+Ctrl+W	关闭窗口</translation>
+    </message>
+    <message>
+        <source>Equity</source>
+        <translation>净值</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation>持仓</translation>
     </message>
 </context>
 <context>
@@ -1238,6 +1720,57 @@ Settings: %4</source>
     </message>
 </context>
 <context>
+    <name>ReturnTables</name>
+    <message>
+        <source>Year</source>
+        <translation>年份</translation>
+    </message>
+    <message>
+        <source>Whole year</source>
+        <translation>全年</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>总收益率</translation>
+    </message>
+    <message>
+        <source>Annualised</source>
+        <translation>年化收益率</translation>
+    </message>
+    <message>
+        <source>Drawdown</source>
+        <translation>最大回撤</translation>
+    </message>
+    <message>
+        <source>Sharpe</source>
+        <translation>夏普比率</translation>
+    </message>
+    <message>
+        <source>Trades</source>
+        <translation>交易次数</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation>持仓只数</translation>
+    </message>
+    <message>
+        <source>Horizon</source>
+        <translation>有效期</translation>
+    </message>
+    <message>
+        <source>%1 before</source>
+        <translation>%1（之前）</translation>
+    </message>
+    <message>
+        <source>%1 after</source>
+        <translation>%1（之后）</translation>
+    </message>
+    <message>
+        <source>Positions \ horizon</source>
+        <translation>持仓只数 \ 有效期</translation>
+    </message>
+</context>
+<context>
     <name>ScanChart</name>
     <message>
         <source>%1-day average</source>
@@ -1525,16 +2058,34 @@ FOLDER 代表其中的 *.csv、*.txt 和 *.day 文件，按文件名排序；若
         <translation>快捷键</translation>
     </message>
     <message>
+        <source>Portfolio…</source>
+        <translation>组合回测…</translation>
+    </message>
+    <message>
+        <source>Portfolio</source>
+        <translation>组合回测</translation>
+    </message>
+    <message>
+        <source>Opens the portfolio window: the folder&apos;s stocks traded as one account against a benchmark (Ctrl+P)</source>
+        <translation>打开组合回测窗口：把文件夹中的股票作为一个账户交易，并与基准比较（Ctrl+P）</translation>
+    </message>
+    <message>
+        <source>&amp;Portfolio of the folder…</source>
+        <translation>本文件夹的组合回测(&amp;P)…</translation>
+    </message>
+    <message>
         <source>Enter, double-click	fill the main window&apos;s ten fields from the row&apos;s file
 Ctrl+B	the backtest window of the current row&apos;s file
 Ctrl+O	scan another folder
 Ctrl+F	to the search box
+Ctrl+P	the portfolio window of the folder
 Shift+arrows, Ctrl+click	select several rows
 Ctrl+W	close the window</source>
         <translation>回车、双击	按该行的文件填写主窗口的十个输入框
 Ctrl+B	打开当前行文件的回测窗口
 Ctrl+O	扫描其他文件夹
 Ctrl+F	转到搜索框
+Ctrl+P	本文件夹的组合回测窗口
 Shift+方向键、Ctrl+单击	选择多行
 Ctrl+W	关闭窗口</translation>
     </message>
@@ -1678,6 +2229,41 @@ Predictions on consecutive days overlap, and each of them is counted.
     </message>
 </context>
 <context>
+    <name>SweepHeatMap</name>
+    <message>
+        <source>Heat map of total returns</source>
+        <translation>总收益率热力图</translation>
+    </message>
+    <message>
+        <source>Total return in percent of each number of positions (down) and horizon (across)</source>
+        <translation>每种持仓只数（纵向）与有效期（横向）的总收益率（%）</translation>
+    </message>
+    <message>
+        <source>Heat map of total returns from the split on</source>
+        <translation>分段日起的总收益率热力图</translation>
+    </message>
+    <message>
+        <source>Total return in percent of each combination over the days from the split date on</source>
+        <translation>每种组合自分段日起的总收益率（%）</translation>
+    </message>
+    <message>
+        <source>Total return %, before the split</source>
+        <translation>总收益率 %，分段日之前</translation>
+    </message>
+    <message>
+        <source>Total return %</source>
+        <translation>总收益率 %</translation>
+    </message>
+    <message>
+        <source>Total return %, from the split on</source>
+        <translation>总收益率 %，分段日起</translation>
+    </message>
+    <message>
+        <source>Heat map of total returns before the split</source>
+        <translation>分段日之前的总收益率热力图</translation>
+    </message>
+</context>
+<context>
     <name>TradeChart</name>
     <message>
         <source>%1: entry</source>
@@ -1694,6 +2280,65 @@ Predictions on consecutive days overlap, and each of them is counted.
     <message>
         <source>lost</source>
         <translation>亏损</translation>
+    </message>
+</context>
+<context>
+    <name>TradeTables</name>
+    <message>
+        <source>reached</source>
+        <translation>达到</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>到期</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>持有中</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>代码</translation>
+    </message>
+    <message>
+        <source>Bought</source>
+        <translation>买入日</translation>
+    </message>
+    <message>
+        <source>Buy price</source>
+        <translation>买入价</translation>
+    </message>
+    <message>
+        <source>Shares</source>
+        <translation>股数</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>卖出日</translation>
+    </message>
+    <message>
+        <source>Sell price</source>
+        <translation>卖出价</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Net gain</source>
+        <translation>净盈亏</translation>
+    </message>
+    <message>
+        <source>Last close</source>
+        <translation>最新收盘价</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>市值</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>浮动盈亏</translation>
     </message>
 </context>
 </TS>

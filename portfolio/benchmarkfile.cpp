@@ -1,0 +1,37 @@
+#include "benchmarkfile.h"
+
+#include "account/fileaccount.h"
+
+#include <QFileInfo>
+
+QString benchmarkFile(const QString &name, const QStringList &files)
+{
+    if (QFileInfo(name).isFile())
+        return name;
+    for (const QString &file : files) {
+        if (QFileInfo(file).baseName().compare(name, Qt::CaseInsensitive) == 0)
+            return file;
+    }
+    return QString();
+}
+
+std::vector<DatedClose> closesOfFile(const QString &fileName)
+{
+    std::vector<DatedClose> closes;
+    for (const AccountRow &row : accountInputOfFile(fileName).rows)
+        closes.push_back({row.date, row.close});
+    return closes;
+}
+
+bool readCountList(const QString &text, std::vector<int> &numbers)
+{
+    numbers.clear();
+    for (const QString &part : text.split(u',')) {
+        bool ok = false;
+        const int number = part.toInt(&ok);
+        if (!ok || number < 1)
+            return false;
+        numbers.push_back(number);
+    }
+    return true;
+}

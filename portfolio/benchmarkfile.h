@@ -1,0 +1,19 @@
+// Where the benchmark's closes come from, for every front: the file named,
+// or the file among those traded whose name is the code (sh000300), read
+// as the account reads a price file.
+#pragma once
+
+#include "benchmark.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The file itself when name is one, else the file of files whose base name
+// is name (in any case); empty when none is.
+QString benchmarkFile(const QString &name, const QStringList &files);
+// The file's closes in date order. Throws Failure.
+std::vector<DatedClose> closesOfFile(const QString &fileName);
+// Whole numbers from 1 on separated by commas ("1,3,5"), as --positions and
+// --horizon take them; false when the text is anything else.
+bool readCountList(const QString &text, std::vector<int> &numbers);
