@@ -189,7 +189,6 @@ int runMemoryChild(int argc, char **argv, const QString &marketFolder)
     QElapsedTimer clock;
     clock.start();
     ScanWindow window;
-    fprintf(stderr, "DEBUG path %s exists %d\n", qPrintable(FiguresCache::defaultPath()), int(QFile::exists(FiguresCache::defaultPath())));
     window.show();
     QEventLoop loop;
     QObject::connect(&window, &ScanWindow::scanFinished, &loop, &QEventLoop::quit);
