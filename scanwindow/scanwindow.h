@@ -101,6 +101,7 @@ private:
     QLabel *count_ = nullptr;
     QChartView *chartView_ = nullptr;
     QString folder_;
+    int horizon_ = 0; // the settings' when the scan began
     Chooser chooseFolder_;
     Chooser chooseCsv_;
     Chooser choosePng_;

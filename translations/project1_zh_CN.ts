@@ -369,6 +369,15 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
     </message>
 </context>
 <context>
+    <name>CommandSettings</name>
+    <message>
+        <source>The ex-rights folder of the settings, %1, is gone; the events are looked for beside vipdoc or inside the folders named.
+</source>
+        <translation>设置中的除权文件夹 %1 已不存在；改在 vipdoc 旁或所给文件夹内查找除权数据。
+</translation>
+    </message>
+</context>
+<context>
     <name>DayFile</name>
     <message>
         <source>the date %1 does not exist</source>
