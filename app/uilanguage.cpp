@@ -13,6 +13,12 @@ namespace {
 
 const QString kProgramTranslations = QStringLiteral(":/i18n");
 
+QLocale &installed()
+{
+    static QLocale locale(QLocale::English);
+    return locale;
+}
+
 bool hasTranslation(const QLocale &locale)
 {
     QTranslator probe;
@@ -54,8 +60,14 @@ void install(QCoreApplication &app)
         language == WindowLanguage::Chinese ? QLocale(QLocale::Chinese, QLocale::China) : chosen(QLocale::system().uiLanguages());
     if (locale.language() == QLocale::English)
         return;
+    installed() = locale;
     installTranslation(app, locale, QStringLiteral("project1"), kProgramTranslations);
     installTranslation(app, locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+QLocale current()
+{
+    return installed();
 }
 
 } // namespace uilanguage

@@ -18,4 +18,7 @@ void install(QCoreApplication &app);
 // The locale of the language chosen from these languages, English if none.
 QLocale chosen(const QStringList &uiLanguages);
 
+// The language install() chose; English before it, or when it chose none.
+QLocale current();
+
 } // namespace uilanguage

@@ -47,7 +47,7 @@ bool readHorizon(const QCommandLineParser &parser, const QString &option, int &h
 QString exRightsFolder()
 {
     const Preferences preferences = read();
-    const QString folder = exrightssetting::folder(preferences);
+    QString folder = exrightssetting::folder(preferences);
     if (folder.isEmpty() && !preferences.exRightsFolder.isEmpty())
         terminaltext::printError(CommandSettings::tr("The ex-rights folder of the settings, %1, is gone; the events are "
                                                      "looked for beside vipdoc or inside the folders named.\n")

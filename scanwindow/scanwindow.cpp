@@ -2,6 +2,7 @@
 
 #include "scanchart.h"
 #include "scantablemodel.h"
+#include "guide/guidewindow.h"
 #include "mainwindow/menuitems.h"
 #include "settings/exrightssetting.h"
 #include "settings/recentplaces.h"
@@ -278,6 +279,7 @@ QMenuBar *ScanWindow::createMenus(QPushButton *addToLog, QPushButton *exportButt
             "Shift+arrows, Ctrl+click\tselect several rows\n"
             "Ctrl+W\tclose the window"));
     });
+    menuitems::add(help, "Guide", tr("User &guide"), QKeySequence(), this, [this] { GuideWindow::showFor(*this); });
     return menus;
 }
 

@@ -282,6 +282,10 @@ FOLDER 代表其中的 *.csv、*.txt 和 *.day 文件，按文件名排序；若
         <translation>快捷键(&amp;K)</translation>
     </message>
     <message>
+        <source>User &amp;guide</source>
+        <translation>用户指南(&amp;G)</translation>
+    </message>
+    <message>
         <source>Keys</source>
         <translation>快捷键</translation>
     </message>
@@ -464,6 +468,24 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
     <message>
         <source>&quot;%1&quot;: the open of %2 lies beyond the daily limit, an ex-rights gap; the averages mix prices from before and after it.</source>
         <translation>文件“%1”：%2 的开盘价超出涨跌幅限制，为除权缺口；均价混合了除权前后的价格。</translation>
+    </message>
+</context>
+<context>
+    <name>GuideText</name>
+    <message>
+        <source>User guide</source>
+        <translation>用户指南</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWindow</name>
+    <message>
+        <source>User guide</source>
+        <translation>用户指南</translation>
+    </message>
+    <message>
+        <source>The guide to the program; Tab moves between its links, Enter follows one</source>
+        <translation>本软件的使用说明；Tab 在链接间移动，回车打开链接</translation>
     </message>
 </context>
 <context>
@@ -756,6 +778,10 @@ Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad
     <message>
         <source>&amp;Keys</source>
         <translation>快捷键(&amp;K)</translation>
+    </message>
+    <message>
+        <source>User &amp;guide</source>
+        <translation>用户指南(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -1528,6 +1554,10 @@ FOLDER 代表其中的 *.csv、*.txt 和 *.day 文件，按文件名排序；若
     <message>
         <source>&amp;Keys</source>
         <translation>快捷键(&amp;K)</translation>
+    </message>
+    <message>
+        <source>User &amp;guide</source>
+        <translation>用户指南(&amp;G)</translation>
     </message>
     <message>
         <source>Keys</source>
