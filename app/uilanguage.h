@@ -12,7 +12,8 @@ class QCoreApplication;
 namespace uilanguage {
 
 // Installs the program's translation and Qt's own for that language on the
-// application object (a window's or a command's); nothing for English.
+// application object (a window's or a command's); for English, the plural
+// forms of its counts.
 void install(QCoreApplication &app);
 
 // The locale of the language chosen from these languages, English if none.

@@ -180,11 +180,13 @@ FOLDER 代表其中的 *.csv、*.txt 和 *.day 文件，按文件名排序；若
 </context>
 <context>
     <name>BacktestSummary</name>
-    <message>
-        <source>ex-rights: %1 days left out, in no count above and no rate: an ex-rights gap lies within their 60 rows or their horizon.
+    <message numerus="yes">
+        <source>ex-rights: %n day(s) left out, in no count above and no rate: an ex-rights gap lies within their 60 rows or their horizon.
 </source>
-        <translation>除权：剔除 %1 天，不计入以上任何计数和比率：其 60 行或有效期内有除权缺口。
-</translation>
+        <translation>
+            <numerusform>除权：剔除 %n 天，不计入以上任何计数和比率：其 60 行或有效期内有除权缺口。
+</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -403,9 +405,11 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
         <source>the close %1 lies outside the low %2 and the high %3</source>
         <translation>收盘价 %1 不在最低价 %2 与最高价 %3 之间</translation>
     </message>
-    <message>
-        <source>&quot;%1&quot;: %2 bytes after the last whole record left out; the file is being written.</source>
-        <translation>文件“%1”：最后一条完整记录之后的 %2 字节未读取；该文件正在写入。</translation>
+    <message numerus="yes">
+        <source>&quot;%1&quot;: %n byte(s) after the last whole record left out; the file is being written.</source>
+        <translation>
+            <numerusform>文件“%1”：最后一条完整记录之后的 %n 字节未读取；该文件正在写入。</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 record</source>
@@ -650,8 +654,32 @@ Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad
         <translation>全年</translation>
     </message>
     <message>
-        <source>%1 stocks, %2 days from %3 to %4, capital %5, %6 positions, horizon %7, at least %8 closed predictions</source>
-        <translation>%1 只股票，%2 个交易日，%3 至 %4，资金 %5，持股 %6 只，有效期 %7，至少 %8 笔已了结预测</translation>
+        <source>%1, %2 from %3 to %4, capital %5, %6, horizon %7, at least %8</source>
+        <translation>%1，%2，%3 至 %4，资金 %5，%6，有效期 %7，至少 %8</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stock(s)</source>
+        <translation>
+            <numerusform>%n 只股票</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n 个交易日</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n position(s)</source>
+        <translation>
+            <numerusform>持股 %n 只</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n closed prediction(s)</source>
+        <translation>
+            <numerusform>%n 笔已了结预测</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1160,9 +1188,11 @@ Settings: %4</source>
 </context>
 <context>
     <name>ProgressLineText</name>
-    <message>
-        <source><byte value="xd"/>%1 of %2 files</source>
-        <translation><byte value="xd"/>%1 / %2 个文件</translation>
+    <message numerus="yes">
+        <source><byte value="xd"/>%1 of %n file(s)</source>
+        <translation>
+            <numerusform><byte value="xd"/>%1 / %n 个文件</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1235,9 +1265,11 @@ Settings: %4</source>
         <source>Orders dropped, too little cash</source>
         <translation>资金不足而放弃的委托</translation>
     </message>
-    <message>
-        <source>%1 (%2): %3 rows from %4 to %5, capital %6, horizon %7</source>
-        <translation>%1（%2）：%4 至 %5 共 %3 行，本金 %6，有效期 %7 行</translation>
+    <message numerus="yes">
+        <source>%1 (%2): %n row(s) from %3 to %4, capital %5, horizon %6</source>
+        <translation>
+            <numerusform>%1（%2）：%3 至 %4 共 %n 行，本金 %5，有效期 %6 行</numerusform>
+        </translation>
     </message>
     <message>
         <source>Account</source>
