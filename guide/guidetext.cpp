@@ -92,7 +92,7 @@ QString contents(const QString &title, const QList<Heading> &headings)
     for (qsizetype i = 0; i < headings.size(); ++i) {
         if (headings[i].level > 3)
             continue;
-        list += QString(2 * std::max(0, headings[i].level - 2), u' ') + QStringLiteral("- [") + headings[i].text
+        list += QString(qsizetype(2) * std::max(0, headings[i].level - 2), u' ') + QStringLiteral("- [") + headings[i].text
                 + QStringLiteral("](#") + anchors[i + 1] + QStringLiteral(")\n");
     }
     return list;

@@ -178,7 +178,7 @@ TEST(GuideLinks, WithinThePageMoveToTheSectionAndToTheWebOpenTheBrowser)
 // The Help menu's item in each window opens the guide, one per window.
 class GuideItem : public ::testing::Test
 {
-protected:
+public:
     GuideItem()
     {
         QStandardPaths::setTestModeEnabled(true);
