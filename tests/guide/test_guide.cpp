@@ -38,6 +38,18 @@ QStringList linksOf(const QTextDocument &document)
     return links;
 }
 
+QStringList imagesOf(const QTextDocument &document)
+{
+    QStringList images;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().charFormat().isImageFormat())
+                images << fragment.fragment().charFormat().toImageFormat().name();
+        }
+    }
+    return images;
+}
+
 QStringList headingsOf(const QTextDocument &document, int level)
 {
     QStringList headings;
@@ -78,6 +90,8 @@ TEST_P(GuidePage, HoldsTheUsersSectionsWithEveryLinkWithinItLeadingToOne)
         EXPECT_TRUE(sections.contains(section)) << section.toStdString();
     for (const QString &absent : row.absent)
         EXPECT_FALSE(text.contains(absent)) << absent.toStdString();
+    // The pictures are not in the program: none is asked for.
+    EXPECT_EQ(imagesOf(page), QStringList());
 
     const QStringList anchors = guidetext::anchorNames(page);
     const QStringList links = linksOf(page);
@@ -97,8 +111,8 @@ const LanguageCase kLanguages[] = {
      {QStringLiteral("Using it"), QStringLiteral("Price files"), QStringLiteral("Day files and market folders"),
       QStringLiteral("Scan"), QStringLiteral("Backtest"), QStringLiteral("Account simulation"),
       QStringLiteral("Portfolio")},
-     // What is for those who build the program, and pictures not shipped.
-     {QStringLiteral("Installing"), QStringLiteral("cpack"), QStringLiteral("docs/")},
+     // What is for those who build the program.
+     {QStringLiteral("Installing"), QStringLiteral("cpack")},
      12},
     {"Chinese",
      QLocale(QLocale::Chinese, QLocale::China),
