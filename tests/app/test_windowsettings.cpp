@@ -37,7 +37,7 @@ struct WindowCase
 
 class WindowSettingsTest : public ::testing::Test
 {
-protected:
+public:
     WindowSettingsTest()
     {
         QStandardPaths::setTestModeEnabled(true);
