@@ -89,9 +89,8 @@ QList<ReportLine> reportLines(const AccountResult &result, const AccountReport &
 QString reportHeadline(const QString &fileName, const AccountResult &result)
 {
     const int rows = int(result.equity.size());
-    return ReportText::tr("%1 (%2): %3 rows from %4 to %5, capital %6, horizon %7")
+    return ReportText::tr("%1 (%2): %n row(s) from %3 to %4, capital %5, horizon %6", nullptr, rows)
         .arg(fileName, result.code)
-        .arg(rows)
         .arg(dateText(result, 0), dateText(result, std::size_t(rows - 1)), moneyText(result.rules.capital))
         .arg(result.rules.horizon);
 }

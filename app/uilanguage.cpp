@@ -13,6 +13,12 @@ namespace {
 
 const QString kProgramTranslations = QStringLiteral(":/i18n");
 
+QLocale &installed()
+{
+    static QLocale locale(QLocale::English);
+    return locale;
+}
+
 bool hasTranslation(const QLocale &locale)
 {
     QTranslator probe;
@@ -48,14 +54,22 @@ void install(QCoreApplication &app)
     QSettings file = settingsfile::open();
     QString problem; // told by whoever reads the settings for its work
     const WindowLanguage language = preferences::read(file, problem).language;
-    if (language == WindowLanguage::English)
+    const QLocale locale = language == WindowLanguage::English   ? QLocale(QLocale::English)
+                           : language == WindowLanguage::Chinese ? QLocale(QLocale::Chinese, QLocale::China)
+                                                                 : chosen(QLocale::system().uiLanguages());
+    installed() = locale;
+    if (locale.language() == QLocale::English) {
+        // The texts are English; only the counts' plural forms come from a file.
+        installTranslation(app, locale, QStringLiteral("project1"), kProgramTranslations);
         return;
-    const QLocale locale =
-        language == WindowLanguage::Chinese ? QLocale(QLocale::Chinese, QLocale::China) : chosen(QLocale::system().uiLanguages());
-    if (locale.language() == QLocale::English)
-        return;
+    }
     installTranslation(app, locale, QStringLiteral("project1"), kProgramTranslations);
     installTranslation(app, locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+QLocale current()
+{
+    return installed();
 }
 
 } // namespace uilanguage

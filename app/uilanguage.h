@@ -12,10 +12,14 @@ class QCoreApplication;
 namespace uilanguage {
 
 // Installs the program's translation and Qt's own for that language on the
-// application object (a window's or a command's); nothing for English.
+// application object (a window's or a command's); for English, the plural
+// forms of its counts.
 void install(QCoreApplication &app);
 
 // The locale of the language chosen from these languages, English if none.
 QLocale chosen(const QStringList &uiLanguages);
+
+// The language install() chose; English before it, or when it chose none.
+QLocale current();
 
 } // namespace uilanguage

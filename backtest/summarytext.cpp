@@ -129,9 +129,9 @@ QString exRightsLine(const BacktestSummary &summary)
     if (summary.exRightsDays == 0)
         return QString();
     return QCoreApplication::translate("BacktestSummary",
-                                       "ex-rights: %1 days left out, in no count above and no rate: an ex-rights gap "
-                                       "lies within their 60 rows or their horizon.\n")
-        .arg(summary.exRightsDays);
+                                       "ex-rights: %n day(s) left out, in no count above and no rate: an ex-rights gap "
+                                       "lies within their 60 rows or their horizon.\n",
+                                       nullptr, int(summary.exRightsDays));
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 
 #include "account/reporttext.h"
 #include "platform/messageboxes.h"
-#include "settings/preferences.h"
 #include "settings/settingsfile.h"
 
 #include <QChartView>
@@ -42,9 +41,7 @@ QChartView *chartView(const QString &accessibleName, QWidget *parent)
 AccountPage::AccountPage(AccountInput input, const QString &folder, QWidget *parent)
     : QWidget(parent), input_(std::move(input)), folder_(folder)
 {
-    QSettings file = settingsfile::open();
-    QString problem; // the main window tells of a damaged file once
-    rules_ = preferences::read(file, problem).account;
+    rules_ = settingsfile::readPreferences().account;
     capitalBox = new QSpinBox(this);
     capitalBox->setRange(kMinimumCapital, kMaximumCapital);
     capitalBox->setSingleStep(kCapitalStep);

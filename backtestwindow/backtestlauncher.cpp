@@ -7,6 +7,8 @@
 
 #include "account/fileaccount.h"
 #include "backtest/filebacktest.h"
+#include "settings/exrightssetting.h"
+#include "settings/settingsfile.h"
 
 #include <QGuiApplication>
 #include <QShortcut>
@@ -45,9 +47,14 @@ BacktestWindow *BacktestLauncher::openFile(const QString &fileName)
 {
     try {
         const WaitCursor waiting;
-        BacktestResult result = backtestFile(fileName, kDefaultHorizon);
+        // The settings as they are now: the preferences may have changed
+        // since the last window.
+        const Preferences preferences = settingsfile::readPreferences();
+        exrightssetting::use(preferences);
+        const int horizon = preferences.account.horizon;
+        BacktestResult result = backtestFile(fileName, horizon);
         AccountInput account = accountInputOfFile(fileName);
-        auto *window = new BacktestWindow(std::move(result), std::move(account), fileName, kDefaultHorizon, &form_);
+        auto *window = new BacktestWindow(std::move(result), std::move(account), fileName, horizon, &form_);
         window->show();
         return window;
     } catch (const std::exception &) {

@@ -6,6 +6,7 @@
 #include "platform/messageboxes.h"
 #include "charts/figuretable.h"
 #include "charts/tradechart.h"
+#include "guide/guidewindow.h"
 #include "mainwindow/menuitems.h"
 
 #include <QChartView>
@@ -126,6 +127,7 @@ QMenuBar *BacktestWindow::createMenus()
             "Ctrl+C\tcopy the selected figures\n"
             "Ctrl+W\tclose the window"));
     });
+    menuitems::add(help, "Guide", tr("User &guide"), QKeySequence(), this, [this] { GuideWindow::showFor(*this); });
     return menus;
 }
 

@@ -146,9 +146,9 @@ qint64 wholeRecords(qint64 size)
 
 QString partialTailNote(const QString &fileName, qint64 size)
 {
-    return DayFile::tr("\"%1\": %2 bytes after the last whole record left out; the file is being written.")
-        .arg(fileName)
-        .arg(size % kRecordSize);
+    return DayFile::tr("\"%1\": %n byte(s) after the last whole record left out; the file is being written.", nullptr,
+                       int(size % kRecordSize))
+        .arg(fileName);
 }
 
 void failTooFew(const QString &fileName, qint64 records)

@@ -1,6 +1,7 @@
 #include "backtestcommand.h"
 
 #include "commandline.h"
+#include "commandsettings.h"
 #include "filesreport.h"
 #include "progressline.h"
 #include "terminaltext.h"
@@ -108,17 +109,10 @@ int backtest(const QStringList &files, int horizon, TradesFile *trades)
     return report.print();
 }
 
-bool readHorizon(const QCommandLineParser &parser, int &horizon)
-{
-    bool ok = false;
-    horizon = parser.value(kHorizon).toInt(&ok);
-    return ok && horizon >= 1;
-}
-
 int backtestNamed(const QCommandLineParser &parser, const QStringList &files)
 {
     int horizon = 0;
-    if (!readHorizon(parser, horizon)) {
+    if (!commandsettings::readHorizon(parser, kHorizon.names().constFirst(), horizon)) {
         terminaltext::printError(BacktestCommand::tr("--horizon needs a whole number of rows from 1 on, not \"%1\".\n")
                                      .arg(parser.value(kHorizon)));
         return commandline::kUsageError;

@@ -2,6 +2,7 @@
 
 #include "analysecommand.h"
 #include "backtestcommand.h"
+#include "commandsettings.h"
 #include "simulatecommand.h"
 #include "portfoliocommand.h"
 #include "marketoptions.h"
@@ -143,6 +144,9 @@ int runSubcommand(int &argc, char **argv, Describe describe, const Run &run)
         terminaltext::printError(problem + u'\n');
         return kUsageError;
     }
+    // No --ex-rights: the folder of the settings, if one is set.
+    if (eventsLocation.folder.isEmpty())
+        eventsLocation.folder = commandsettings::exRightsFolder();
     events::setLocation(eventsLocation);
     const QStringList files = priceFilesOf(names, filter);
     if (files.isEmpty()) {

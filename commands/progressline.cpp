@@ -33,7 +33,7 @@ void ProgressLine::update(qsizetype done, qsizetype total)
         return;
     lastMs_ = clock_.elapsed();
     written_ = true;
-    terminaltext::printError(ProgressLineText::tr("\r%1 of %2 files").arg(done).arg(total));
+    terminaltext::printError(ProgressLineText::tr("\r%1 of %n file(s)", nullptr, int(total)).arg(done));
 }
 
 void ProgressLine::finish()

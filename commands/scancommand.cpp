@@ -1,6 +1,7 @@
 #include "scancommand.h"
 
 #include "commandline.h"
+#include "commandsettings.h"
 #include "progressline.h"
 #include "terminaltext.h"
 
@@ -71,9 +72,8 @@ bool writeCsv(const QString &fileName, const std::vector<ScanRow> &rows)
 
 int scan(const QCommandLineParser &parser, const QStringList &files)
 {
-    bool ok = false;
-    const int horizon = parser.value(QStringLiteral("horizon")).toInt(&ok);
-    if (!ok || horizon < 1) {
+    int horizon = 0;
+    if (!commandsettings::readHorizon(parser, QStringLiteral("horizon"), horizon)) {
         terminaltext::printError(ScanCommand::tr("--horizon needs a whole number of rows from 1 on, not \"%1\".\n")
                                      .arg(parser.value(QStringLiteral("horizon"))));
         return commandline::kUsageError;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 
 namespace {
 
@@ -15,6 +16,12 @@ events::Location &configured()
 {
     static events::Location location;
     return location;
+}
+
+QMutex &configuredLock()
+{
+    static QMutex lock;
+    return lock;
 }
 
 // xdxr/ beside the nearest vipdoc/ the file lies under; worked out on the
@@ -60,11 +67,13 @@ namespace events {
 
 void setLocation(const Location &location)
 {
+    const QMutexLocker locked(&configuredLock());
     configured() = location;
 }
 
-const Location &location()
+Location location()
 {
+    const QMutexLocker locked(&configuredLock());
     return configured();
 }
 

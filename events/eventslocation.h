@@ -19,9 +19,10 @@ struct Location
     QStringList marketFolders; // folders named on the command line
 };
 
-// What the commands look in; set once by the front before any work starts.
+// What the commands and windows look in, set by the front before work
+// starts; a window may set it again while a scan's threads read it.
 void setLocation(const Location &location);
-const Location &location();
+Location location();
 
 // A day file's events file and its bytes; no file name when it has none.
 struct EventsSource

@@ -3,6 +3,7 @@
 #include "Unit1.h"
 #include "menuitems.h"
 
+#include "guide/guidewindow.h"
 #include "log/historyfile.h"
 #include "settings/preferences.h"
 #include "settings/recentplaces.h"
@@ -110,6 +111,7 @@ void MenuWindow::createHelpMenu()
     QMenu *menu = menuBar()->addMenu(tr("&Help"));
     menu->setObjectName(QStringLiteral("HelpMenu"));
     menuitems::add(menu, "Keys", tr("&Keys"), QKeySequence(Qt::Key_F1), this, [this] { showKeys(); });
+    menuitems::add(menu, "Guide", tr("User &guide"), QKeySequence(), this, [this] { GuideWindow::showFor(*this); });
     menuitems::add(menu, "About", tr("&About"), QKeySequence(), this, [this] { showAbout(); });
 }
 

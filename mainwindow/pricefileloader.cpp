@@ -4,7 +4,9 @@
 #include "app/application.h"
 
 #include "bars/pricefile.h"
+#include "settings/exrightssetting.h"
 #include "settings/recentplaces.h"
+#include "settings/settingsfile.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -53,6 +55,7 @@ PriceFileLoader::PriceFileLoader(TForm1 &form) : QObject(&form), form_(form), ch
 void PriceFileLoader::load(const QString &fileName)
 {
     try {
+        exrightssetting::use(settingsfile::readPreferences());
         const PriceFile file = loadPriceFile(fileName);
         setField(form_.Edit3, file.fields.ma5);
         setField(form_.Edit6, file.fields.ma20);

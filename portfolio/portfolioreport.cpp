@@ -153,14 +153,13 @@ PortfolioReport portfolioReport(const PortfolioResult &result, const PortfolioRu
 QString portfolioHeadline(qsizetype stocks, const PortfolioResult &result, const PortfolioRules &rules)
 {
     const auto dateOf = [&](std::size_t index) { return result.days[index].date.toString(Qt::ISODate); };
-    return PortfolioReportText::tr("%1 stocks, %2 days from %3 to %4, capital %5, %6 positions, horizon %7, "
-                                   "at least %8 closed predictions")
-        .arg(stocks)
-        .arg(result.days.size())
-        .arg(dateOf(0), dateOf(result.days.size() - 1), moneyText(rules.account.capital))
-        .arg(rules.positions)
+    return PortfolioReportText::tr("%1, %2 from %3 to %4, capital %5, %6, horizon %7, at least %8")
+        .arg(PortfolioReportText::tr("%n stock(s)", nullptr, int(stocks)),
+             PortfolioReportText::tr("%n day(s)", nullptr, int(result.days.size())), dateOf(0),
+             dateOf(result.days.size() - 1), moneyText(rules.account.capital),
+             PortfolioReportText::tr("%n position(s)", nullptr, rules.positions))
         .arg(rules.account.horizon)
-        .arg(rules.minTrades);
+        .arg(PortfolioReportText::tr("%n closed prediction(s)", nullptr, int(rules.minTrades)));
 }
 
 QList<PortfolioReportLine> portfolioReportLines(const PortfolioResult &result, const PortfolioReport &report)

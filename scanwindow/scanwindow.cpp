@@ -2,8 +2,11 @@
 
 #include "scanchart.h"
 #include "scantablemodel.h"
+#include "guide/guidewindow.h"
 #include "mainwindow/menuitems.h"
+#include "settings/exrightssetting.h"
 #include "settings/recentplaces.h"
+#include "settings/settingsfile.h"
 #include "portfoliowindow/portfoliowindow.h"
 
 #include "backtest/backtest.h"
@@ -233,6 +236,10 @@ void ScanWindow::scanFolder(const QString &folder)
     setWindowTitle(tr("Scan market") + QStringLiteral(" - ") + folder);
     cancel();
     watcher_.waitForFinished();
+    // The settings as they are now, for this scan and its rescans.
+    const Preferences preferences = settingsfile::readPreferences();
+    horizon_ = preferences.account.horizon;
+    exrightssetting::use(preferences, {folder});
     pending_.clear();
     changed_.clear();
     if (!files_.files().isEmpty())
@@ -283,6 +290,7 @@ QMenuBar *ScanWindow::createMenus(QPushButton *addToLog, QPushButton *exportButt
             "Shift+arrows, Ctrl+click\tselect several rows\n"
             "Ctrl+W\tclose the window"));
     });
+    menuitems::add(help, "Guide", tr("User &guide"), QKeySequence(), this, [this] { GuideWindow::showFor(*this); });
     return menus;
 }
 
@@ -301,7 +309,7 @@ void ScanWindow::chooseFolder()
 void ScanWindow::startScan(const QStringList &files)
 {
     // Loaded here; its figures() serves the workers.
-    cache_ = std::make_unique<FiguresCache>(FiguresCache::defaultPath(), kDefaultHorizon);
+    cache_ = std::make_unique<FiguresCache>(FiguresCache::defaultPath(), horizon_);
     FiguresCache *cache = cache_.get();
     const FiguresSource figures = [cache](const QString &fileName, int) { return cache->figures(fileName); };
     progress_->setRange(0, int(files.size()));
@@ -310,8 +318,8 @@ void ScanWindow::startScan(const QStringList &files)
     cancel_->setVisible(!files.isEmpty());
     topTimer_.stop(); // a scan cut short has no end to show
     watcher_.setFuture(QtConcurrent::mapped(&pool_, files, std::function<ScanRow(const QString &)>(
-                                                       [figures](const QString &fileName) {
-                                                           return scanFile(fileName, kDefaultHorizon, figures);
+                                                       [figures, horizon = horizon_](const QString &fileName) {
+                                                           return scanFile(fileName, horizon, figures);
                                                        })));
     scanning_ = true;
     flushTimer_.start();
@@ -419,7 +427,7 @@ void ScanWindow::showChart()
     } else {
         const ScanRow &row = model_->row(proxy_->mapToSource(index).row());
         try {
-            CandleChart *chart = scanChart(backtestFile(row.fileName, kDefaultHorizon), row, lastVolumes(row.fileName));
+            CandleChart *chart = scanChart(backtestFile(row.fileName, horizon_), row, lastVolumes(row.fileName));
             chart->setTitle(row.code + u' ' + row.name);
             chartView_->setChart(chart);
         } catch (const std::exception &) {

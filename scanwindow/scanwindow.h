@@ -109,6 +109,7 @@ private:
     QChartView *chartView_ = nullptr;
     QPointer<PortfolioWindow> portfolio_;
     QString folder_;
+    int horizon_ = 0; // the settings' when the scan began
     Chooser chooseFolder_;
     Chooser chooseCsv_;
     Chooser choosePng_;

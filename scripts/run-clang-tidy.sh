@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the project's .clang-tidy over the program's own
 # sources (app/, commands/, mainwindow/, scanwindow/, backtestwindow/,
-# portfoliowindow/, charts/,
+# portfoliowindow/, charts/, guide/,
 # analysis/, account/, backtest/, bars/, events/, log/, platform/, portfolio/,
 # scan/, settings/),
 # using the compile commands of a configured build. Any warning is an error.
@@ -18,4 +18,4 @@ if [ ! -f "$build/compile_commands.json" ]; then
     exit 1
 fi
 root=$(printf '%s' "$PWD" | sed 's/[][\.*^$+?(){}|]/\\&/g')
-scripts/clang-tidy-cached.py "$build" "$PWD" "^$root/(app|commands|mainwindow|scanwindow|backtestwindow|portfoliowindow|charts|account|analysis|backtest|bars|events|log|platform|portfolio|scan|settings)/[^/]*\.cpp$"
+scripts/clang-tidy-cached.py "$build" "$PWD" "^$root/(app|commands|mainwindow|scanwindow|backtestwindow|portfoliowindow|charts|guide|account|analysis|backtest|bars|events|log|platform|portfolio|scan|settings)/[^/]*\.cpp$"

@@ -19,7 +19,8 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-export QT_QPA_PLATFORM=xcb
+# Settings, cache and history of the run's own: the user's horizon would change the figures.
+export QT_QPA_PLATFORM=xcb XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 
 wait_for() { # pid title
     local window

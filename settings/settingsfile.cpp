@@ -12,4 +12,11 @@ QString path()
     return open().fileName();
 }
 
+Preferences readPreferences()
+{
+    QSettings file = open();
+    QString problem;
+    return preferences::read(file, problem);
+}
+
 } // namespace settingsfile

@@ -3,6 +3,8 @@
 // preferences, the remembered folders and the recent places.
 #pragma once
 
+#include "preferences.h"
+
 #include <QSettings>
 
 namespace settingsfile {
@@ -10,5 +12,8 @@ namespace settingsfile {
 // The file, for reading and writing.
 QSettings open();
 QString path();
+// The preferences in it, defaults for what is missing or wrong: the main
+// window tells of a damaged file once, not every window reading it.
+Preferences readPreferences();
 
 } // namespace settingsfile

@@ -79,7 +79,8 @@ TEST_F(DayFileBacktest, AnASharesDaysNearAGapAreLeftOutAndCountedApart)
     EXPECT_EQ(day.summary.all.days + spoiltDays, csv.summary.all.days);
     for (const Trade &trade : day.trades)
         EXPECT_FALSE(spoilt[trade.signalRow]) << trade.signalRow;
-    EXPECT_TRUE(summaryText(day.summary).contains(QStringLiteral("ex-rights: %1 days left out").arg(spoiltDays)));
+    // Untranslated: the program's English plural forms come from its translation file.
+    EXPECT_TRUE(summaryText(day.summary).contains(QStringLiteral("ex-rights: %1 day(s) left out").arg(spoiltDays)));
     EXPECT_FALSE(summaryText(csv.summary).contains(QStringLiteral("ex-rights")));
 }
 

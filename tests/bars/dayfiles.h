@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QtEndian>
 
+#include <cstddef>
+
 namespace dayfiles {
 
 struct Record
@@ -30,7 +32,7 @@ inline QByteArray recordBytes(const Record &r)
     const quint32 amountBits = 0x4640E600; // 12345.5f, which no reader uses
     const quint32 fields[] = {r.date, r.open, r.high, r.low, r.close, amountBits, r.volume, 0};
     for (int i = 0; i < 8; ++i)
-        qToLittleEndian(fields[i], bytes.data() + 4 * i);
+        qToLittleEndian(fields[i], bytes.data() + std::ptrdiff_t(4) * i);
     return bytes;
 }
 

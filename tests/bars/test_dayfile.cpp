@@ -43,7 +43,7 @@ public:
 
 QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
 {
-    const QString path = dir.filePath(name);
+    QString path = dir.filePath(name);
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
@@ -198,8 +198,10 @@ TEST(DayFileSize, PartialTailIsLeftOutWithANoteAndNoError)
             barreader::readBytes(dayFile(61) + QByteArray(17, '\x7f'), path, sink);
         EXPECT_EQ(bars.size(), 61u);
         ASSERT_EQ(catcher.notes.size(), 1) << fromDisk;
+        // Untranslated, the count keeps its "(s)": the program's English
+        // plural forms come from its translation file.
         EXPECT_EQ(catcher.notes.first(),
-                  QStringLiteral("\"%1\": 17 bytes after the last whole record left out; the file is being written.")
+                  QStringLiteral("\"%1\": 17 byte(s) after the last whole record left out; the file is being written.")
                       .arg(path));
     }
 }

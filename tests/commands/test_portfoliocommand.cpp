@@ -61,8 +61,8 @@ TEST_F(PortfolioCommand, OneStockIsItsAccountBesideTheIndex)
                                    QStringLiteral("equity.csv"), QStringLiteral("--monthly"),
                                    QStringLiteral("monthly.csv")});
     EXPECT_EQ(result.status, 0) << result.err.toStdString();
-    EXPECT_EQ(result.out.value(0), QStringLiteral("1 stocks, 241 days from 1985-03-27 to 1986-03-11, capital 100000.00, "
-                                                  "1 positions, horizon 10, at least 0 closed predictions"));
+    EXPECT_EQ(result.out.value(0), QStringLiteral("1 stock, 241 days from 1985-03-27 to 1986-03-11, capital 100000.00, "
+                                                  "1 position, horizon 10, at least 0 closed predictions"));
     EXPECT_EQ(lineStarting(result.out, QStringLiteral("Final equity")).section(u' ', 0, 2),
               QStringLiteral("Final equity 122297.24"));
     EXPECT_EQ(lineStarting(result.out, QStringLiteral("Trades")), QStringLiteral("Trades 20"));

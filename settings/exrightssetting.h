@@ -1,0 +1,23 @@
+// The ex-rights folder of the preferences as the place the events of day
+// files are read from, where no --ex-rights names another. A folder gone
+// since it was chosen counts as none: the events are then looked for in
+// xdxr/ beside vipdoc/ or inside the market folder, as without the setting.
+#pragma once
+
+#include "preferences.h"
+
+#include "events/eventslocation.h"
+
+#include <QStringList>
+
+namespace exrightssetting {
+
+// The folder, or empty when none is set or it is gone.
+QString folder(const Preferences &preferences);
+// The windows' day files from now on: their events in the folder, else in
+// xdxr/ beside vipdoc/ or inside the market folders given.
+void use(const Preferences &preferences, const QStringList &marketFolders);
+// The same, with the market folders used so far.
+void use(const Preferences &preferences);
+
+} // namespace exrightssetting
