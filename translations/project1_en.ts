@@ -56,6 +56,23 @@
     </message>
 </context>
 <context>
+    <name>PortfolioWindow</name>
+    <message numerus="yes">
+        <source>%n price file(s) in the folder.</source>
+        <translation>
+            <numerusform>%n price file in the folder.</numerusform>
+            <numerusform>%n price files in the folder.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be read: %1</source>
+        <translation>
+            <numerusform>%n file could not be read: %1</numerusform>
+            <numerusform>%n files could not be read: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ProgressLineText</name>
     <message numerus="yes">
         <source><byte value="xd"/>%1 of %n file(s)</source>

@@ -520,208 +520,6 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
     </message>
 </context>
 <context>
-    <name>PortfolioCommand</name>
-    <message>
-        <source>Stocks held at most, each bought with equity / N (default %1); a list such as 1,3,5 sweeps.</source>
-        <translation>最多持股只数，每只以总资产 / N 买入（默认 %1）；给出 1,3,5 这样的列表则做参数扫描。</translation>
-    </message>
-    <message>
-        <source>Rows after the day of a prediction that its buy order stays valid (default %1); a list such as 5,10,20 sweeps.</source>
-        <translation>预测日之后买入委托有效的行数（默认 %1）；给出 5,10,20 这样的列表则做参数扫描。</translation>
-    </message>
-    <message>
-        <source>Closed predictions a stock needs in its track record to be bought (default %1).</source>
-        <translation>个股历史战绩中至少需要的已了结预测数，才可买入（默认 %1）。</translation>
-    </message>
-    <message>
-        <source>The benchmark: a price file, or the code of a file named, such as sh000300.</source>
-        <translation>比较基准：一个行情文件，或所给文件中的代码，如 sh000300。</translation>
-    </message>
-    <message>
-        <source>First day traded (yyyy-mm-dd).</source>
-        <translation>交易首日（yyyy-mm-dd）。</translation>
-    </message>
-    <message>
-        <source>Last day traded (yyyy-mm-dd).</source>
-        <translation>交易末日（yyyy-mm-dd）。</translation>
-    </message>
-    <message>
-        <source>Write every position as a CSV row to this file.</source>
-        <translation>把每笔持仓作为一行 CSV 写入此文件。</translation>
-    </message>
-    <message>
-        <source>Write each day&apos;s cash, positions, equity and benchmark as CSV to this file.</source>
-        <translation>把每日现金、持股只数、总资产和基准作为 CSV 写入此文件。</translation>
-    </message>
-    <message>
-        <source>Write the monthly returns as CSV to this file.</source>
-        <translation>把月度收益率作为 CSV 写入此文件。</translation>
-    </message>
-    <message>
-        <source>Write the sweep&apos;s line of each combination as CSV to this file.</source>
-        <translation>把参数扫描中每个组合的一行作为 CSV 写入此文件。</translation>
-    </message>
-    <message>
-        <source>Give each combination&apos;s figures before this day and from it on (yyyy-mm-dd).</source>
-        <translation>分别给出每个组合在此日之前和自此日起的指标（yyyy-mm-dd）。</translation>
-    </message>
-    <message>
-        <source>The price files traded as one account against a benchmark, day by day under the A-share rules.
-Each day held stocks are sold first (reached, else expired), then the orders are bought in the order
-placed, each with at most equity / N. Each evening the predicting stocks not held, with at least M
-closed predictions, are ranked by the lower bound of the 95 % Wilson interval of their track record
-and the best take the free places. Index files (sh000, sh880, sh881, sh999, sz399) are not traded.
-With lists for --positions and --horizon, one line per combination (the sweep).
-Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage.</source>
-        <translation>把这些行情文件作为一个账户，按 A 股规则逐日交易，并与比较基准对照。
-每日先卖出持仓（到达卖点，否则到期），再按下单先后买入委托，每笔至多总资产 / N。
-每晚对有预测、未持有且至少有 M 笔已了结预测的个股，按其战绩 95 % Wilson 区间下限排名，
-名列前茅者占据空余仓位。指数文件（sh000、sh880、sh881、sh999、sz399）不参与交易。
---positions 和 --horizon 给出列表时，每个组合一行（参数扫描）。
-退出状态：0 所有文件均已读取，1 有文件无法读取或写入，2 用法错误。</translation>
-    </message>
-    <message>
-        <source>whole numbers from 1 on, separated by commas</source>
-        <translation>以逗号分隔、从 1 起的整数</translation>
-    </message>
-    <message>
-        <source>a whole number from 0 on</source>
-        <translation>从 0 起的整数</translation>
-    </message>
-    <message>
-        <source>a date such as 2024-01-31</source>
-        <translation>形如 2024-01-31 的日期</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>无法写入 %1：%2</translation>
-    </message>
-    <message>
-        <source>No benchmark file %1.
-</source>
-        <translation>找不到比较基准文件 %1。
-</translation>
-    </message>
-    <message>
-        <source>No day to trade: no file has 60 rows within the dates asked.</source>
-        <translation>没有可交易的日子：所给日期内没有文件满 60 行。</translation>
-    </message>
-</context>
-<context>
-    <name>PortfolioReportText</name>
-    <message>
-        <source>Average stocks held</source>
-        <translation>平均持股只数</translation>
-    </message>
-    <message>
-        <source>Turnover, per year</source>
-        <translation>年换手率</translation>
-    </message>
-    <message>
-        <source>Annualised volatility</source>
-        <translation>年化波动率</translation>
-    </message>
-    <message>
-        <source>Beta</source>
-        <translation>贝塔</translation>
-    </message>
-    <message>
-        <source>Alpha, per year</source>
-        <translation>年化阿尔法</translation>
-    </message>
-    <message>
-        <source>Tracking error</source>
-        <translation>跟踪误差</translation>
-    </message>
-    <message>
-        <source>Information ratio</source>
-        <translation>信息比率</translation>
-    </message>
-    <message>
-        <source>Portfolio</source>
-        <translation>组合</translation>
-    </message>
-    <message>
-        <source>Benchmark</source>
-        <translation>基准</translation>
-    </message>
-    <message>
-        <source>Monthly returns, %</source>
-        <translation>月度收益率 %</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>全年</translation>
-    </message>
-    <message>
-        <source>%1, %2 from %3 to %4, capital %5, %6, horizon %7, at least %8</source>
-        <translation>%1，%2，%3 至 %4，资金 %5，%6，有效期 %7，至少 %8</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n stock(s)</source>
-        <translation>
-            <numerusform>%n 只股票</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n day(s)</source>
-        <translation>
-            <numerusform>%n 个交易日</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n position(s)</source>
-        <translation>
-            <numerusform>持股 %n 只</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n closed prediction(s)</source>
-        <translation>
-            <numerusform>%n 笔已了结预测</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>PortfolioSweepText</name>
-    <message>
-        <source>Total</source>
-        <translation>总收益率</translation>
-    </message>
-    <message>
-        <source>Annualised</source>
-        <translation>年化收益率</translation>
-    </message>
-    <message>
-        <source>Drawdown</source>
-        <translation>最大回撤</translation>
-    </message>
-    <message>
-        <source>Sharpe</source>
-        <translation>夏普比率</translation>
-    </message>
-    <message>
-        <source>Trades</source>
-        <translation>交易次数</translation>
-    </message>
-    <message>
-        <source>Positions</source>
-        <translation>持股只数</translation>
-    </message>
-    <message>
-        <source>Horizon</source>
-        <translation>有效期</translation>
-    </message>
-    <message>
-        <source>%1 before</source>
-        <translation>%1（之前）</translation>
-    </message>
-    <message>
-        <source>%1 after</source>
-        <translation>%1（之后）</translation>
-    </message>
-</context>
-<context>
     <name>MenuWindow</name>
     <message>
         <source>Menu bar</source>
@@ -885,6 +683,94 @@ Settings: %4</source>
     <message>
         <source>benchmark drawdown %</source>
         <translation>基准回撤 %</translation>
+    </message>
+</context>
+<context>
+    <name>PortfolioCommand</name>
+    <message>
+        <source>Stocks held at most, each bought with equity / N (default %1); a list such as 1,3,5 sweeps.</source>
+        <translation>最多持股只数，每只以总资产 / N 买入（默认 %1）；给出 1,3,5 这样的列表则做参数扫描。</translation>
+    </message>
+    <message>
+        <source>Rows after the day of a prediction that its buy order stays valid (default %1); a list such as 5,10,20 sweeps.</source>
+        <translation>预测日之后买入委托有效的行数（默认 %1）；给出 5,10,20 这样的列表则做参数扫描。</translation>
+    </message>
+    <message>
+        <source>Closed predictions a stock needs in its track record to be bought (default %1).</source>
+        <translation>个股历史战绩中至少需要的已了结预测数，才可买入（默认 %1）。</translation>
+    </message>
+    <message>
+        <source>The benchmark: a price file, or the code of a file named, such as sh000300.</source>
+        <translation>比较基准：一个行情文件，或所给文件中的代码，如 sh000300。</translation>
+    </message>
+    <message>
+        <source>First day traded (yyyy-mm-dd).</source>
+        <translation>交易首日（yyyy-mm-dd）。</translation>
+    </message>
+    <message>
+        <source>Last day traded (yyyy-mm-dd).</source>
+        <translation>交易末日（yyyy-mm-dd）。</translation>
+    </message>
+    <message>
+        <source>Write every position as a CSV row to this file.</source>
+        <translation>把每笔持仓作为一行 CSV 写入此文件。</translation>
+    </message>
+    <message>
+        <source>Write each day&apos;s cash, positions, equity and benchmark as CSV to this file.</source>
+        <translation>把每日现金、持股只数、总资产和基准作为 CSV 写入此文件。</translation>
+    </message>
+    <message>
+        <source>Write the monthly returns as CSV to this file.</source>
+        <translation>把月度收益率作为 CSV 写入此文件。</translation>
+    </message>
+    <message>
+        <source>Write the sweep&apos;s line of each combination as CSV to this file.</source>
+        <translation>把参数扫描中每个组合的一行作为 CSV 写入此文件。</translation>
+    </message>
+    <message>
+        <source>Give each combination&apos;s figures before this day and from it on (yyyy-mm-dd).</source>
+        <translation>分别给出每个组合在此日之前和自此日起的指标（yyyy-mm-dd）。</translation>
+    </message>
+    <message>
+        <source>The price files traded as one account against a benchmark, day by day under the A-share rules.
+Each day held stocks are sold first (reached, else expired), then the orders are bought in the order
+placed, each with at most equity / N. Each evening the predicting stocks not held, with at least M
+closed predictions, are ranked by the lower bound of the 95 % Wilson interval of their track record
+and the best take the free places. Index files (sh000, sh880, sh881, sh999, sz399) are not traded.
+With lists for --positions and --horizon, one line per combination (the sweep).
+Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage.</source>
+        <translation>把这些行情文件作为一个账户，按 A 股规则逐日交易，并与比较基准对照。
+每日先卖出持仓（到达卖点，否则到期），再按下单先后买入委托，每笔至多总资产 / N。
+每晚对有预测、未持有且至少有 M 笔已了结预测的个股，按其战绩 95 % Wilson 区间下限排名，
+名列前茅者占据空余仓位。指数文件（sh000、sh880、sh881、sh999、sz399）不参与交易。
+--positions 和 --horizon 给出列表时，每个组合一行（参数扫描）。
+退出状态：0 所有文件均已读取，1 有文件无法读取或写入，2 用法错误。</translation>
+    </message>
+    <message>
+        <source>whole numbers from 1 on, separated by commas</source>
+        <translation>以逗号分隔、从 1 起的整数</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 on</source>
+        <translation>从 0 起的整数</translation>
+    </message>
+    <message>
+        <source>a date such as 2024-01-31</source>
+        <translation>形如 2024-01-31 的日期</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>No benchmark file %1.
+</source>
+        <translation>找不到比较基准文件 %1。
+</translation>
+    </message>
+    <message>
+        <source>No day to trade: no file has 60 rows within the dates asked.</source>
+        <translation>没有可交易的日子：所给日期内没有文件满 60 行。</translation>
     </message>
 </context>
 <context>
@@ -1132,8 +1018,32 @@ Settings: %4</source>
         <translation>全年</translation>
     </message>
     <message>
-        <source>%1 stocks, %2 days from %3 to %4, capital %5, %6 positions, horizon %7, at least %8 closed predictions</source>
-        <translation>%1 只股票，%2 个交易日，%3 至 %4，资金 %5，持股 %6 只，有效期 %7，至少 %8 笔已了结预测</translation>
+        <source>%1, %2 from %3 to %4, capital %5, %6, horizon %7, at least %8</source>
+        <translation>%1，%2，%3 至 %4，资金 %5，%6，有效期 %7，至少 %8</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stock(s)</source>
+        <translation>
+            <numerusform>%n 只股票</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n 个交易日</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n position(s)</source>
+        <translation>
+            <numerusform>持股 %n 只</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n closed prediction(s)</source>
+        <translation>
+            <numerusform>%n 笔已了结预测</numerusform>
+        </translation>
     </message>
 </context>
 <context>
