@@ -2,12 +2,14 @@
 // object, so errors leaving handlers reach the same central catch. Each
 // test program keeps its settings, cache and history in a home of its own:
 // never the user's, and never another test's running beside it (Qt's test
-// mode puts every program's settings in one folder under the home).
+// mode puts every program's settings in one folder under the home). They
+// speak English as the program does, counts in their plural forms.
 #include "app/application.h"
 #include "platform/fpenv.h"
 #include "platform/localesettings.h"
 
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,9 @@ int main(int argc, char **argv)
         qunsetenv(variable);
     fpenv::reset();
     Application app(argc, argv);
+    QTranslator englishCounts;
+    if (englishCounts.load(QStringLiteral(":/i18n/project1_en")))
+        QCoreApplication::installTranslator(&englishCounts);
     localesettings::setCurrent(FormatSettings::defaults());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
