@@ -52,9 +52,17 @@ std::optional<EventWindow> EventWindow::of(const QString &dayFileName, const eve
 
 void EventWindow::add(const Bar &bar)
 {
+    const std::size_t placedBefore = placer_.placed().applied.size();
     failingTheDayFile(dayFileName_, [&] { placer_.add(bar.date, priceUnits(bar.close)); });
     bars_[std::size_t(rows_ % kRowsNeeded)] = bar;
     ++rows_;
+    // A new event changes the factors of every row before it; without one
+    // the new row comes in as it is, as a window worked out afresh would
+    // take it.
+    if (placer_.placed().applied.size() != placedBefore || !adjusts())
+        adjusted_.reset();
+    else if (adjusted_)
+        adjusted_->add(bar);
 }
 
 bool EventWindow::adjusts() const
@@ -63,8 +71,10 @@ bool EventWindow::adjusts() const
     return !applied.empty() && applied.back().row > rows_ - kRowsNeeded;
 }
 
-FieldWindow EventWindow::adjusted() const
+const FieldWindow &EventWindow::adjusted() const
 {
+    if (adjusted_)
+        return *adjusted_;
     const std::vector<events::AppliedEvent> &applied = placer_.placed().applied;
     const qint64 first = std::max<qint64>(0, rows_ - kRowsNeeded);
     // From the evening back: a row takes the factors of the events after it.
@@ -84,7 +94,7 @@ FieldWindow EventWindow::adjusted() const
     FieldWindow window;
     for (qint64 row = first; row < rows_; ++row)
         window.add(scaled(bar(row), factors[std::size_t(row - first)]));
-    return window;
+    return adjusted_.emplace(std::move(window));
 }
 
 Bar EventWindow::scaled(const Bar &bar, const events::Factor &factor) const

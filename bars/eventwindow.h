@@ -4,7 +4,8 @@
 // the factors of the events after it up to the evening, rounded half up to
 // the price's decimals once; volumes and the evening's own row stay. Only
 // then are adjusted copies made, so a file's other days cost one copy of a
-// row each.
+// row each; and only on the evening of an event, as until the next one each
+// row keeps its factor.
 #pragma once
 
 #include "bar.h"
@@ -37,7 +38,7 @@ public:
     bool adjusts() const;
     // The window of the last row added, adjusted; fails when the events'
     // factors outgrow exact arithmetic.
-    FieldWindow adjusted() const;
+    const FieldWindow &adjusted() const;
     const events::PlacedEvents &placed() const { return placer_.placed(); }
     qint64 rows() const { return rows_; }
 
@@ -50,6 +51,9 @@ private:
     events::EventPlacer placer_;
     std::array<Bar, kRowsNeeded> bars_;
     qint64 rows_ = 0;
+    // The last adjusted window, kept up with the rows added after it until
+    // an event comes.
+    mutable std::optional<FieldWindow> adjusted_;
 };
 
 // A price as a day file's text writes it, "12.34", in units of its last
