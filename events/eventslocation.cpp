@@ -2,6 +2,7 @@
 
 #include "eventsfile.h"
 #include "eventsfileerror.h"
+#include "folderlistings.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,14 +19,15 @@ events::Location &configured()
 }
 
 // xdxr/ beside the nearest vipdoc/ the file lies under; worked out on the
-// path's text, so that a file without events costs one look at the disk.
+// path's text, so that a file without events costs one look at the disk (or
+// at the folder's listing, in a batch).
 QString besideVipdoc(const QString &path, const QString &name)
 {
     const qsizetype vipdoc = path.lastIndexOf(QStringLiteral("/vipdoc/"), -1, Qt::CaseInsensitive);
     if (vipdoc < 0)
         return QString();
-    const QString candidate = path.left(vipdoc + 1) + kEventsFolder + u'/' + name;
-    return QFileInfo(candidate).isFile() ? candidate : QString();
+    const QString folder = path.left(vipdoc + 1) + kEventsFolder;
+    return events::isFileIn(folder, name) ? folder + u'/' + name : QString();
 }
 
 QString inMarketFolder(const QString &path, const QString &name, const QStringList &folders)
@@ -34,9 +36,9 @@ QString inMarketFolder(const QString &path, const QString &name, const QStringLi
         const QDir folder(each);
         if (!path.startsWith(folder.absolutePath() + u'/'))
             continue;
-        const QFileInfo candidate(folder.absoluteFilePath(kEventsFolder + u'/' + name));
-        if (candidate.isFile())
-            return candidate.absoluteFilePath();
+        const QString eventsFolder = folder.absoluteFilePath(kEventsFolder);
+        if (events::isFileIn(eventsFolder, name))
+            return QFileInfo(eventsFolder + u'/' + name).absoluteFilePath();
     }
     return QString();
 }
@@ -46,8 +48,8 @@ QString eventsFileName(const QString &dayFileName, const events::Location &where
     const QFileInfo dayFile(dayFileName);
     const QString name = dayFile.completeBaseName() + QStringLiteral(".csv");
     if (!where.folder.isEmpty()) {
-        const QFileInfo candidate(QDir(where.folder).absoluteFilePath(name));
-        return candidate.isFile() ? candidate.filePath() : QString();
+        const QDir folder(where.folder);
+        return events::isFileIn(folder.absolutePath(), name) ? folder.absoluteFilePath(name) : QString();
     }
     const QString path = dayFile.absoluteFilePath();
     const QString beside = besideVipdoc(path, name);
