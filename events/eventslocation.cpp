@@ -43,6 +43,14 @@ QString inMarketFolder(const QString &path, const QString &name, const QStringLi
     return QString();
 }
 
+struct LastSource
+{
+    quint64 batch = 0;
+    QString dayFileName;
+    events::Location where;
+    events::EventsSource source;
+};
+
 QString eventsFileName(const QString &dayFileName, const events::Location &where)
 {
     const QFileInfo dayFile(dayFileName);
@@ -72,13 +80,21 @@ const Location &location()
 
 EventsSource eventsSourceOf(const QString &dayFileName, const Location &where)
 {
+    // The analysis and the backtest of a file in a batch both ask for its
+    // events, one after the other on one thread: it is looked for once.
+    thread_local LastSource last;
+    const quint64 batch = batchAtWork();
+    if (batch != 0 && last.batch == batch && last.dayFileName == dayFileName && last.where == where)
+        return last.source;
     EventsSource source{eventsFileName(dayFileName, where), QByteArray()};
-    if (source.fileName.isEmpty())
-        return source;
-    QFile file(source.fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EventsFileError(source.fileName, file.errorString());
-    source.bytes = file.readAll();
+    if (!source.fileName.isEmpty()) {
+        QFile file(source.fileName);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            throw EventsFileError(source.fileName, file.errorString());
+        source.bytes = file.readAll();
+    }
+    if (batch != 0)
+        last = {batch, dayFileName, where, source};
     return source;
 }
 

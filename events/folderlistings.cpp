@@ -12,6 +12,7 @@ struct Listings
 {
     QMutex mutex;
     int batches = 0; // ListedFolders alive; the listings go with the last
+    quint64 batch = 0;
     QHash<QString, QSet<QString>> files;
 };
 
@@ -48,10 +49,19 @@ bool isFileIn(const QString &folder, const QString &name)
     return QFileInfo(folder + u'/' + name).isFile();
 }
 
+quint64 batchAtWork()
+{
+    Listings &shared = listings();
+    const QMutexLocker locker(&shared.mutex);
+    return shared.batches > 0 ? shared.batch : 0;
+}
+
 ListedFolders::ListedFolders()
 {
-    const QMutexLocker locker(&listings().mutex);
-    ++listings().batches;
+    Listings &shared = listings();
+    const QMutexLocker locker(&shared.mutex);
+    if (shared.batches++ == 0)
+        ++shared.batch;
 }
 
 ListedFolders::~ListedFolders()

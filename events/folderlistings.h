@@ -13,6 +13,8 @@ namespace events {
 
 // true for a regular file or a link to one, as QFileInfo::isFile.
 bool isFileIn(const QString &folder, const QString &name);
+// The batch at work, numbered from 1 in the order they began; 0 outside one.
+quint64 batchAtWork();
 
 class ListedFolders
 {

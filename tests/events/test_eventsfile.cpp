@@ -138,6 +138,29 @@ TEST_F(EventsLocationTest, FindsTheFileWhereTheLayoutPutsIt)
     }
 }
 
+// A batch reads a day file's events once however often it is asked, each
+// day file its own and each location its own; the next batch reads afresh.
+TEST_F(EventsLocationTest, ABatchReadsEachEventsFileOnce)
+{
+    const QString first = make(QStringLiteral("tdx/vipdoc/sh/lday/sh600000.day"));
+    const QString second = make(QStringLiteral("tdx/vipdoc/sh/lday/sh600001.day"));
+    make(QStringLiteral("tdx/xdxr/sh600000.csv"), "first");
+    make(QStringLiteral("tdx/xdxr/sh600001.csv"), "second");
+    make(QStringLiteral("own/sh600000.csv"), "own");
+    const events::Location own{path(QStringLiteral("own")), {}};
+    {
+        const events::ListedFolders batch;
+        EXPECT_EQ(events::eventsSourceOf(first, {}).bytes, "first");
+        make(QStringLiteral("tdx/xdxr/sh600000.csv"), "changed");
+        EXPECT_EQ(events::eventsSourceOf(first, {}).bytes, "first");
+        EXPECT_EQ(events::eventsSourceOf(second, {}).bytes, "second");
+        EXPECT_EQ(events::eventsSourceOf(first, own).bytes, "own");
+    }
+    EXPECT_EQ(events::eventsSourceOf(first, {}).bytes, "changed");
+    const events::ListedFolders next;
+    EXPECT_EQ(events::eventsSourceOf(first, {}).bytes, "changed");
+}
+
 // In a batch a folder's listing answers what the disk answers, and keeps
 // answering so until the last batch ends.
 TEST_F(EventsLocationTest, AFoldersListingAnswersAsTheDiskDoes)
