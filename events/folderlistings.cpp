@@ -6,13 +6,16 @@
 #include <QMutex>
 #include <QSet>
 
+#include <atomic>
+
 namespace {
 
 struct Listings
 {
     QMutex mutex;
     int batches = 0; // ListedFolders alive; the listings go with the last
-    quint64 batch = 0;
+    quint64 batch = 0;               // the number of the last batch begun
+    std::atomic<quint64> atWork{0}; // of the batch at work, 0 outside one
     QHash<QString, QSet<QString>> files;
 };
 
@@ -51,9 +54,7 @@ bool isFileIn(const QString &folder, const QString &name)
 
 quint64 batchAtWork()
 {
-    Listings &shared = listings();
-    const QMutexLocker locker(&shared.mutex);
-    return shared.batches > 0 ? shared.batch : 0;
+    return listings().atWork.load();
 }
 
 ListedFolders::ListedFolders()
@@ -61,15 +62,17 @@ ListedFolders::ListedFolders()
     Listings &shared = listings();
     const QMutexLocker locker(&shared.mutex);
     if (shared.batches++ == 0)
-        ++shared.batch;
+        shared.atWork = ++shared.batch;
 }
 
 ListedFolders::~ListedFolders()
 {
     Listings &shared = listings();
     const QMutexLocker locker(&shared.mutex);
-    if (--shared.batches == 0)
+    if (--shared.batches == 0) {
+        shared.atWork = 0;
         shared.files.clear();
+    }
 }
 
 } // namespace events
