@@ -113,8 +113,8 @@ std::int64_t priceUnits(const QString &text)
 {
     std::int64_t units = 0;
     for (const QChar c : text) {
-        if (c.isDigit())
-            units = units * 10 + c.digitValue();
+        if (c >= u'0' && c <= u'9')
+            units = units * 10 + (c.unicode() - u'0');
     }
     return units;
 }

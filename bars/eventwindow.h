@@ -65,6 +65,6 @@ private:
     mutable std::optional<FieldWindow> adjusted_;
 };
 
-// A price as a day file's text writes it, "12.34", in units of its last
-// digit: 1234.
+// A price as a day file's text writes it, "12.34" (ASCII digits), in units
+// of its last digit: 1234.
 std::int64_t priceUnits(const QString &text);
