@@ -52,9 +52,18 @@ std::optional<EventWindow> EventWindow::of(const QString &dayFileName, const eve
 
 void EventWindow::add(const Bar &bar)
 {
-    failingTheDayFile(dayFileName_, [&] { placer_.add(bar.date, priceUnits(bar.close)); });
-    bars_[std::size_t(rows_ % kRowsNeeded)] = bar;
+    const std::size_t placedBefore = placer_.placed().applied.size();
+    const Row row{priceUnits(bar.close), priceUnits(bar.volume)};
+    failingTheDayFile(dayFileName_, [&] { placer_.add(bar.date, row.close); });
+    rowsKept_[std::size_t(rows_ % kRowsNeeded)] = row;
     ++rows_;
+    // A new event changes the factors of every row before it; without one
+    // the new row comes in as it is, as a window worked out afresh would
+    // take it.
+    if (placer_.placed().applied.size() != placedBefore || !adjusts())
+        adjusted_.reset();
+    else if (adjusted_)
+        adjusted_->add(bar);
 }
 
 bool EventWindow::adjusts() const
@@ -63,8 +72,10 @@ bool EventWindow::adjusts() const
     return !applied.empty() && applied.back().row > rows_ - kRowsNeeded;
 }
 
-FieldWindow EventWindow::adjusted() const
+const FieldWindow &EventWindow::adjusted() const
 {
+    if (adjusted_)
+        return *adjusted_;
     const std::vector<events::AppliedEvent> &applied = placer_.placed().applied;
     const qint64 first = std::max<qint64>(0, rows_ - kRowsNeeded);
     // From the evening back: a row takes the factors of the events after it.
@@ -82,34 +93,28 @@ FieldWindow EventWindow::adjusted() const
         }
     }
     FieldWindow window;
-    for (qint64 row = first; row < rows_; ++row)
-        window.add(scaled(bar(row), factors[std::size_t(row - first)]));
-    return window;
+    for (qint64 index = first; index < rows_; ++index)
+        window.add(scaled(kept(index), factors[std::size_t(index - first)]));
+    return adjusted_.emplace(std::move(window));
 }
 
-Bar EventWindow::scaled(const Bar &bar, const events::Factor &factor) const
+// Only what the window reads: the close and the volume.
+Bar EventWindow::scaled(const Row &row, const events::Factor &factor) const
 {
-    if (factor.num == factor.den)
-        return bar;
-    Bar adjusted = bar;
-    const int decimals = placer_.placed().decimals;
-    const auto scale = [&](QString &text, Extended &value) {
-        text = dayfile::priceText(quint32(events::scaleHalfUp(priceUnits(text), factor)), decimals);
-        pricetext::read(QByteArrayView(text.toLatin1()), value);
-    };
-    scale(adjusted.open, adjusted.openValue);
-    scale(adjusted.high, adjusted.highValue);
-    scale(adjusted.low, adjusted.lowValue);
-    scale(adjusted.close, adjusted.closeValue);
-    return adjusted;
+    Bar bar;
+    bar.close = dayfile::priceText(quint32(events::scaleHalfUp(row.close, factor)), placer_.placed().decimals);
+    pricetext::read(QByteArrayView(bar.close.toLatin1()), bar.closeValue);
+    bar.volume = dayfile::priceText(quint32(row.volume), 0);
+    pricetext::read(QByteArrayView(bar.volume.toLatin1()), bar.volumeValue);
+    return bar;
 }
 
 std::int64_t priceUnits(const QString &text)
 {
     std::int64_t units = 0;
     for (const QChar c : text) {
-        if (c.isDigit())
-            units = units * 10 + c.digitValue();
+        if (c >= u'0' && c <= u'9')
+            units = units * 10 + (c.unicode() - u'0');
     }
     return units;
 }

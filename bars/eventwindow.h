@@ -3,8 +3,9 @@
 // one of the last 59 rows has its open, high, low and close multiplied by
 // the factors of the events after it up to the evening, rounded half up to
 // the price's decimals once; volumes and the evening's own row stay. Only
-// then are adjusted copies made, so a file's other days cost one copy of a
-// row each.
+// then are adjusted rows made, so a file's other days cost two numbers kept
+// a row; and only on the evening of an event, as until the next one each
+// row keeps its factor.
 #pragma once
 
 #include "bar.h"
@@ -37,21 +38,33 @@ public:
     bool adjusts() const;
     // The window of the last row added, adjusted; fails when the events'
     // factors outgrow exact arithmetic.
-    FieldWindow adjusted() const;
+    const FieldWindow &adjusted() const;
     const events::PlacedEvents &placed() const { return placer_.placed(); }
     qint64 rows() const { return rows_; }
 
 private:
-    const Bar &bar(qint64 row) const { return bars_[std::size_t(row % kRowsNeeded)]; }
-    Bar scaled(const Bar &bar, const events::Factor &factor) const;
+    // What the window takes of a row, in units of the last digit its text
+    // writes; its texts are written again when needed, as the file's
+    // reader wrote them.
+    struct Row
+    {
+        std::int64_t close = 0;
+        std::int64_t volume = 0;
+    };
+
+    const Row &kept(qint64 index) const { return rowsKept_[std::size_t(index % kRowsNeeded)]; }
+    Bar scaled(const Row &row, const events::Factor &factor) const;
 
     QString dayFileName_;
     QString eventsFileName_;
     events::EventPlacer placer_;
-    std::array<Bar, kRowsNeeded> bars_;
+    std::array<Row, kRowsNeeded> rowsKept_{};
     qint64 rows_ = 0;
+    // The last adjusted window, kept up with the rows added after it until
+    // an event comes.
+    mutable std::optional<FieldWindow> adjusted_;
 };
 
-// A price as a day file's text writes it, "12.34", in units of its last
-// digit: 1234.
+// A price as a day file's text writes it, "12.34" (ASCII digits), in units
+// of its last digit: 1234.
 std::int64_t priceUnits(const QString &text);

@@ -7,6 +7,8 @@
 
 #include "barfileerror.h"
 
+#include "events/folderlistings.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,6 +28,8 @@ template <typename Result>
 std::vector<Result> mapped(const QStringList &files, const std::function<Result(const QString &)> &work,
                            const Progress &progress = {})
 {
+    // The events folders are listed once for all the files.
+    const events::ListedFolders listed;
     std::atomic<qsizetype> done{0};
     const qsizetype total = files.size();
     const std::function<Result(const QString &)> counted = [&](const QString &fileName) {
@@ -68,6 +72,8 @@ void reportedInOrder(const QStringList &files, const std::function<Result(const 
         report(outcome);
         ++reported;
     };
+    // The events folders are listed once for all the files.
+    const events::ListedFolders listed;
     QtConcurrent::blockingMappedReduced<int>(files, workOrFail, reportOne,
                                              QtConcurrent::OrderedReduce | QtConcurrent::SequentialReduce);
 }

@@ -18,6 +18,26 @@ const std::array<QString, kColumns> kColumnNames = {
     QStringLiteral("Date"),     QStringLiteral("Category"),    QStringLiteral("FenHong"),
     QStringLiteral("PeiGuJia"), QStringLiteral("SongZhuanGu"), QStringLiteral("PeiGu")};
 
+// 20150505 as yyyyMMdd reads it; the parser of formats only for what is
+// not eight digits, as reading every row through it costs more than the
+// rest of the file.
+QDate compactDate(const QString &text)
+{
+    int digits[8] = {};
+    for (int i = 0; i < 8; ++i) {
+        if (text[i] < u'0' || text[i] > u'9')
+            return QDate::fromString(text, QStringLiteral("yyyyMMdd"));
+        digits[i] = text[i].unicode() - u'0';
+    }
+    const auto number = [&](int from, int count) {
+        int value = 0;
+        for (int i = from; i < from + count; ++i)
+            value = value * 10 + digits[i];
+        return value;
+    };
+    return QDate(number(0, 4), number(4, 2), number(6, 2));
+}
+
 QString decoded(const QByteArray &bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -120,7 +140,7 @@ private:
     {
         QDate value = QDate::fromString(text, Qt::ISODate);
         if (!value.isValid() && text.size() == 8)
-            value = QDate::fromString(text, QStringLiteral("yyyyMMdd"));
+            value = compactDate(text);
         if (!value.isValid())
             fail(EventsFileError::tr("the date \"%1\" is neither like 2015-05-05 nor like 20150505").arg(text));
         return value;

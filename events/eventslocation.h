@@ -17,6 +17,11 @@ struct Location
 {
     QString folder;            // --ex-rights FOLDER; empty: looked for
     QStringList marketFolders; // folders named on the command line
+
+    bool operator==(const Location &other) const
+    {
+        return folder == other.folder && marketFolders == other.marketFolders;
+    }
 };
 
 // What the commands and windows look in, set by the front before work

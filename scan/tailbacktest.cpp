@@ -51,6 +51,6 @@ TailState continueBacktest(QByteArrayView records, const QString &fileName, int 
                                         [&](const DaySignal &day) { return first + day.row >= state.settled; });
     addTally(state.settledFigures, runBacktest(rows, {days.begin(), unsettled}, horizon, placed).summary.all);
     state.figures = state.settledFigures;
-    addTally(state.figures, runBacktest(rows, {unsettled, days.end()}, horizon, placed).summary.all);
+    addTally(state.figures, runBacktest(std::move(rows), {unsettled, days.end()}, horizon, placed).summary.all);
     return state;
 }

@@ -2,8 +2,10 @@
 // evening before an ex-date sees the file as it is; from the ex-date on,
 // the window equals a CSV file holding the earlier rows adjusted by hand.
 #include "bars/barfileerror.h"
+#include "bars/barreader.h"
 #include "bars/dayfile.h"
 #include "bars/dayfiles.h"
+#include "bars/eventwindow.h"
 #include "bars/pricefile.h"
 #include "events/eventslocation.h"
 
@@ -123,6 +125,36 @@ TEST_F(PointInTime, TheWindowEqualsTheFileAdjustedByHandUpToItsEvening)
         EXPECT_EQ(file.fields.volume1, csv.fields.volume1) << s;
         // The halving is explained by its event: no gap warned of.
         EXPECT_FALSE(file.exRightsGap.isValid()) << s;
+    }
+}
+
+// The backtest keeps one window through a file's rows: every evening it
+// gives, before, across and after both events and once they leave the last
+// 60 rows, is the file cut there and adjusted by hand.
+TEST_F(PointInTime, AWindowKeptUpRowByRowEqualsTheFileAdjustedByHandEveryEvening)
+{
+    writeEvents(kEvents);
+    constexpr int kPastBothEvents = kDividendRow + kRowsNeeded + 5;
+    const QString name = dayFileUpTo(kPastBothEvents);
+    std::vector<Bar> bars;
+    barreader::readFile(name, [&](const Bar &bar) { bars.push_back(bar); });
+    std::optional<EventWindow> events = EventWindow::of(name);
+    ASSERT_TRUE(events);
+    FieldWindow window;
+    for (int s = 0; s <= kPastBothEvents; ++s) {
+        window.add(bars[std::size_t(s)]);
+        events->add(bars[std::size_t(s)]);
+        if (s < kRowsNeeded - 1)
+            continue;
+        const TenFields fields = events->adjusts() ? events->adjusted().fields() : window.fields();
+        const TenFields csv = loadPriceBytes(adjustedCsv(s), QStringLiteral("600000.csv")).fields;
+        EXPECT_EQ(fields.ma5, csv.ma5) << s;
+        EXPECT_EQ(fields.ma20, csv.ma20) << s;
+        EXPECT_EQ(fields.ma60, csv.ma60) << s;
+        EXPECT_EQ(fields.close1, csv.close1) << s;
+        EXPECT_EQ(fields.close2, csv.close2) << s;
+        EXPECT_EQ(fields.close3, csv.close3) << s;
+        EXPECT_EQ(fields.volume1, csv.volume1) << s;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "events/eventsfile.h"
 #include "events/eventsfileerror.h"
 #include "events/eventslocation.h"
+#include "events/folderlistings.h"
 
 #include "platform/ansicodec.h"
 
@@ -126,10 +127,80 @@ TEST_F(EventsLocationTest, FindsTheFileWhereTheLayoutPutsIt)
         {"a market folder not holding the file", loose, {QString(), {path(QStringLiteral("tdx"))}}, QString()},
         {"none", loose, {}, QString()},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(QFileInfo(events::eventsSourceOf(c.dayFile, c.where).fileName).absoluteFilePath(),
+    for (const Case &c : cases) {
+        const QString found = events::eventsSourceOf(c.dayFile, c.where).fileName;
+        EXPECT_EQ(QFileInfo(found).absoluteFilePath(),
                   c.found.isEmpty() ? QFileInfo(QString()).absoluteFilePath() : c.found)
             << c.name;
+        // A batch looks in the folders' listings and names the very same file.
+        const events::ListedFolders listed;
+        EXPECT_EQ(events::eventsSourceOf(c.dayFile, c.where).fileName, found) << c.name;
+    }
+}
+
+// A batch reads a day file's events once however often it is asked, each
+// day file its own and each location its own; the next batch reads afresh.
+TEST_F(EventsLocationTest, ABatchReadsEachEventsFileOnce)
+{
+    const QString first = make(QStringLiteral("tdx/vipdoc/sh/lday/sh600000.day"));
+    const QString second = make(QStringLiteral("tdx/vipdoc/sh/lday/sh600001.day"));
+    make(QStringLiteral("tdx/xdxr/sh600000.csv"), "first");
+    make(QStringLiteral("tdx/xdxr/sh600001.csv"), "second");
+    make(QStringLiteral("own/sh600000.csv"), "own");
+    const events::Location own{path(QStringLiteral("own")), {}};
+    {
+        const events::ListedFolders batch;
+        EXPECT_EQ(events::eventsSourceOf(first, {}).bytes, "first");
+        make(QStringLiteral("tdx/xdxr/sh600000.csv"), "changed");
+        EXPECT_EQ(events::eventsSourceOf(first, {}).bytes, "first");
+        EXPECT_EQ(events::eventsSourceOf(second, {}).bytes, "second");
+        EXPECT_EQ(events::eventsSourceOf(first, own).bytes, "own");
+    }
+    EXPECT_EQ(events::eventsSourceOf(first, {}).bytes, "changed");
+    const events::ListedFolders next;
+    EXPECT_EQ(events::eventsSourceOf(first, {}).bytes, "changed");
+}
+
+// In a batch a folder's listing answers what the disk answers, and keeps
+// answering so until the last batch ends.
+TEST_F(EventsLocationTest, AFoldersListingAnswersAsTheDiskDoes)
+{
+    make(QStringLiteral("xdxr/sh600000.csv"));
+    make(QStringLiteral("xdxr/.sh600001.csv"));
+    QDir(dir_.path()).mkpath(QStringLiteral("xdxr/sh600002.csv"));
+    QFile::link(path(QStringLiteral("xdxr/sh600000.csv")), path(QStringLiteral("xdxr/sh600003.csv")));
+    QFile::link(path(QStringLiteral("xdxr/gone.csv")), path(QStringLiteral("xdxr/sh600004.csv")));
+    const QString folder = path(QStringLiteral("xdxr"));
+    const QString missing = path(QStringLiteral("none"));
+    const struct
+    {
+        QString folder;
+        QString name;
+        bool isFile;
+    } cases[] = {
+        {folder, QStringLiteral("sh600000.csv"), true},  {folder, QStringLiteral(".sh600001.csv"), true},
+        {folder, QStringLiteral("sh600002.csv"), false}, {folder, QStringLiteral("sh600003.csv"), true},
+        {folder, QStringLiteral("sh600004.csv"), false}, {folder, QStringLiteral("sh600005.csv"), false},
+        {folder, QStringLiteral("SH600000.csv"), false}, {missing, QStringLiteral("sh600000.csv"), false},
+    };
+    for (const auto &c : cases) {
+        ASSERT_EQ(QFileInfo(c.folder + u'/' + c.name).isFile(), c.isFile) << c.name.toStdString();
+        EXPECT_EQ(events::isFileIn(c.folder, c.name), c.isFile) << c.name.toStdString();
+        const events::ListedFolders listed;
+        EXPECT_EQ(events::isFileIn(c.folder, c.name), c.isFile) << c.name.toStdString();
+    }
+    {
+        const events::ListedFolders outer;
+        EXPECT_FALSE(events::isFileIn(folder, QStringLiteral("sh600005.csv")));
+        make(QStringLiteral("xdxr/sh600005.csv"));
+        {
+            const events::ListedFolders inner;
+            EXPECT_FALSE(events::isFileIn(folder, QStringLiteral("sh600005.csv")));
+        }
+        EXPECT_FALSE(events::isFileIn(folder, QStringLiteral("sh600005.csv")));
+    }
+    const events::ListedFolders next;
+    EXPECT_TRUE(events::isFileIn(folder, QStringLiteral("sh600005.csv")));
 }
 
 } // namespace
