@@ -15,7 +15,6 @@ struct Listings
     QMutex mutex;
     int batches = 0; // ListedFolders alive; the listings go with the last
     quint64 batch = 0;               // the number of the last batch begun
-    std::atomic<quint64> atWork{0}; // of the batch at work, 0 outside one
     QHash<QString, QSet<QString>> files;
 };
 
@@ -23,6 +22,13 @@ Listings &listings()
 {
     static Listings shared;
     return shared;
+}
+
+// The number of the batch at work, 0 outside one: read without the lock.
+std::atomic<quint64> &atWork()
+{
+    static std::atomic<quint64> number{0};
+    return number;
 }
 
 // What QFileInfo::isFile takes: regular files and links to them, hidden
@@ -54,7 +60,7 @@ bool isFileIn(const QString &folder, const QString &name)
 
 quint64 batchAtWork()
 {
-    return listings().atWork.load();
+    return atWork().load();
 }
 
 ListedFolders::ListedFolders()
@@ -62,7 +68,7 @@ ListedFolders::ListedFolders()
     Listings &shared = listings();
     const QMutexLocker locker(&shared.mutex);
     if (shared.batches++ == 0)
-        shared.atWork = ++shared.batch;
+        atWork() = ++shared.batch;
 }
 
 ListedFolders::~ListedFolders()
@@ -70,7 +76,7 @@ ListedFolders::~ListedFolders()
     Listings &shared = listings();
     const QMutexLocker locker(&shared.mutex);
     if (--shared.batches == 0) {
-        shared.atWork = 0;
+        atWork() = 0;
         shared.files.clear();
     }
 }
