@@ -6,6 +6,7 @@
 #include "backtest/exrightsdays.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -18,13 +19,16 @@ struct LiveOrder
     Money budget = 0;
 };
 
+constexpr qint64 kNever = std::numeric_limits<qint64>::max();
+
 class DayLoop
 {
 public:
     DayLoop(const std::vector<PortfolioStock> &stocks, const std::vector<TrackRecord> &records,
             const PortfolioRules &rules, PortfolioResult &result)
         : stocks_(stocks), records_(records), rules_(rules), result_(result), cash_(rules.account.capital),
-          cursor_(stocks.size(), -1), hasOrder_(stocks.size(), false)
+          cursor_(stocks.size(), -1), nextDay_(stocks.size(), kNever), nextPrediction_(stocks.size(), 0),
+          nextPredictionRow_(stocks.size(), 0), hasOrder_(stocks.size(), false)
     {
         trading_.reserve(stocks.size());
         nextEvent_.reserve(stocks.size());
@@ -55,27 +59,54 @@ public:
     }
 
 private:
-    const AccountRow &rowOf(int stock) const { return stocks_[std::size_t(stock)].rows[std::size_t(cursor_[std::size_t(stock)])]; }
+    const CompactRows &rowsOf(int stock) const { return stocks_[std::size_t(stock)].rows; }
+    std::size_t cursorOf(int stock) const { return std::size_t(cursor_[std::size_t(stock)]); }
+
+    // The stock's prediction on its row of the day, if any. Most days have
+    // none: the row of the next one, kept beside the others', tells.
+    const Points *predictionToday(int stock)
+    {
+        const auto s = std::size_t(stock);
+        const int row = cursor_[s];
+        if (nextPredictionRow_[s] > row)
+            return nullptr;
+        const std::vector<DatedPrediction> &predictions = rowsOf(stock).predictions();
+        std::size_t &next = nextPrediction_[s];
+        while (next < predictions.size() && predictions[next].row < row)
+            ++next;
+        nextPredictionRow_[s] = next < predictions.size() ? predictions[next].row : std::numeric_limits<int>::max();
+        return nextPredictionRow_[s] == row ? &predictions[next].points : nullptr;
+    }
+
+    // The Julian day of the stock's row after its cursor, or kNever.
+    qint64 dayAfterCursor(std::size_t s) const
+    {
+        const auto next = std::size_t(cursor_[s] + 1);
+        return next < stocks_[s].rows.size() ? stocks_[s].rows.date(next).toJulianDay() : kNever;
+    }
 
     // Each stock's cursor on its last row before the first day.
     void startBefore(const QDate &first)
     {
         for (std::size_t s = 0; s < stocks_.size(); ++s) {
-            const std::vector<AccountRow> &rows = stocks_[s].rows;
+            const CompactRows &rows = stocks_[s].rows;
             const auto at = std::lower_bound(rows.begin(), rows.end(), first,
-                                             [](const AccountRow &row, const QDate &date) { return row.date < date; });
+                                             [](const CompactRow &row, const QDate &date) { return row.date < date; });
             cursor_[s] = int(at - rows.begin()) - 1;
+            nextDay_[s] = dayAfterCursor(s);
         }
     }
 
+    // Each stock's next day is kept beside the others': a day looks at
+    // the rows of the stocks that trade on it only.
     void advanceTo(const QDate &date)
     {
         today_.clear();
+        const qint64 day = date.toJulianDay();
         for (std::size_t s = 0; s < stocks_.size(); ++s) {
-            const std::vector<AccountRow> &rows = stocks_[s].rows;
-            const std::size_t next = std::size_t(cursor_[s]) + 1;
-            if (next < rows.size() && rows[next].date == date) {
+            if (nextDay_[s] == day) {
                 ++cursor_[s];
+                nextDay_[s] = dayAfterCursor(s);
                 today_.push_back(int(s));
             }
         }
@@ -157,7 +188,7 @@ private:
     {
         PortfolioDay day{date, cash_, int(holdings_.size()), 0, 0, benchmark};
         for (const auto &[stock, holding] : holdings_)
-            day.invested += valueOf(holding.position.heldShares(), rowOf(stock).close);
+            day.invested += valueOf(holding.position.heldShares(), rowsOf(stock).close(cursorOf(stock)));
         day.equity = day.cash + day.invested;
         return day;
     }
@@ -165,24 +196,25 @@ private:
     void evening(Money equity)
     {
         lapse();
+        // Replacing an order keeps its slot: with none free, no candidate is needed.
+        const auto free = std::size_t(std::max(0, rules_.positions - int(holdings_.size()) - int(orders_.size())));
         std::vector<Candidate> candidates;
         for (const int stock : today_) {
             const auto s = std::size_t(stock);
-            const AccountRow &row = rowOf(stock);
-            if (!row.prediction || cursor_[s] < stocks_[s].firstRow || holdings_.count(stock) > 0
+            const Points *prediction = predictionToday(stock);
+            if (prediction == nullptr || cursor_[s] < stocks_[s].firstRow || holdings_.count(stock) > 0
                 || leftOut_[s][std::size_t(cursor_[s])])
                 continue;
             if (hasOrder_[s])
-                replace(stock, *row.prediction);
-            else
+                replace(stock, *prediction);
+            else if (free > 0)
                 candidates.push_back({stock, stocks_[s].market, stocks_[s].code, records_[s].asOf(cursor_[s])});
         }
         rankCandidates(candidates, rules_.minTrades);
-        const auto free = std::size_t(std::max(0, rules_.positions - int(holdings_.size()) - int(orders_.size())));
         const Money budget = equity / rules_.positions / kUnitsPerFen * kUnitsPerFen;
         for (std::size_t i = 0; i < std::min(free, candidates.size()); ++i) {
             const int stock = candidates[i].stock;
-            orders_.push_back({stock, {cursor_[std::size_t(stock)], *rowOf(stock).prediction}, budget});
+            orders_.push_back({stock, {cursor_[std::size_t(stock)], *predictionToday(stock)}, budget});
             hasOrder_[std::size_t(stock)] = true;
         }
     }
@@ -213,7 +245,7 @@ private:
     {
         const auto key = [this](const PortfolioTrade &trade) {
             const PortfolioStock &stock = stocks_[std::size_t(trade.stock)];
-            return std::make_tuple(stock.rows[std::size_t(trade.position.buyRow)].date, trade.stock);
+            return std::make_tuple(stock.rows.date(std::size_t(trade.position.buyRow)), trade.stock);
         };
         std::stable_sort(result_.trades.begin(), result_.trades.end(),
                          [&](const PortfolioTrade &a, const PortfolioTrade &b) { return key(a) < key(b); });
@@ -223,9 +255,12 @@ private:
     const std::vector<TrackRecord> &records_;
     const PortfolioRules &rules_;
     PortfolioResult &result_;
-    std::vector<StockTrading> trading_;
+    std::vector<BasicStockTrading<CompactRows>> trading_;
     Money cash_ = 0;
     std::vector<int> cursor_; // each stock's row on or before the day; -1 before its first
+    std::vector<qint64> nextDay_; // the Julian day of each stock's row after its cursor
+    std::vector<std::size_t> nextPrediction_; // each stock's first prediction not before its cursor
+    std::vector<int> nextPredictionRow_;      // its row; the largest int for none
     std::vector<int> today_;  // stocks with a row on the day
     std::vector<bool> tradesToday_;
     std::vector<bool> hasOrder_;

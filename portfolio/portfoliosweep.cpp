@@ -33,7 +33,7 @@ SweepFigures figuresOf(const std::vector<PortfolioStock> &stocks, const Portfoli
     const QDate from = result.days[first].date;
     const QDate to = result.days[last - 1].date;
     figures.trades = int(std::count_if(result.trades.begin(), result.trades.end(), [&](const PortfolioTrade &trade) {
-        const QDate bought = stocks[std::size_t(trade.stock)].rows[std::size_t(trade.position.buyRow)].date;
+        const QDate bought = stocks[std::size_t(trade.stock)].rows.date(std::size_t(trade.position.buyRow));
         return bought >= from && bought <= to;
     }));
     return figures;

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-TrackRecord::TrackRecord(const std::vector<Trade> &trades)
+TrackRecord::TrackRecord(const std::vector<Trade> &trades) : TrackRecord(resolutionsOf(trades)) {}
+
+TrackRecord::TrackRecord(const std::vector<Resolution> &resolutions)
 {
-    for (const Trade &trade : trades) {
-        if (!trade.closed())
-            continue;
-        // An expired trade's exit row is the last row of its horizon.
-        closedRows_.push_back(trade.exitRow);
-        if (trade.outcome == Outcome::Reached)
-            reachedRows_.push_back(trade.exitRow);
+    closedRows_.reserve(resolutions.size());
+    for (const Resolution &resolution : resolutions) {
+        closedRows_.push_back(resolution.row);
+        if (resolution.reached)
+            reachedRows_.push_back(resolution.row);
     }
     std::sort(closedRows_.begin(), closedRows_.end());
     std::sort(reachedRows_.begin(), reachedRows_.end());

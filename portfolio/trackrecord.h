@@ -6,6 +6,7 @@
 #pragma once
 
 #include "backtest/trade.h"
+#include "scan/eveningscache.h"
 
 #include <cstdint>
 #include <vector>
@@ -22,6 +23,8 @@ public:
     TrackRecord() = default;
     // The backtest's trades of the stock, in any order.
     explicit TrackRecord(const std::vector<Trade> &trades);
+    // The closed predictions' resolutions, in any order.
+    explicit TrackRecord(const std::vector<Resolution> &resolutions);
 
     RecordCount asOf(int row) const;
 
