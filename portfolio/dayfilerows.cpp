@@ -32,7 +32,7 @@ QDate dateOf(quint32 yyyymmdd)
 } // namespace
 
 std::optional<DayFileRows> dayFileRows(const QString &fileName, const QByteArray &bytes,
-                                       std::vector<DatedPrediction> predictions)
+                                       std::vector<DatedPrediction> &predictions)
 {
     if (!dayfile::isDayFile(fileName) || dayfile::priceDecimals(dayfile::marketCodeOf(fileName)) != kFenDecimals)
         return std::nullopt;

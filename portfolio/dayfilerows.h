@@ -21,5 +21,6 @@ struct DayFileRows
 
 // None for a file that is no day file or has other decimals; throws
 // BarFileError when its events file fails.
+// predictions are taken only when rows are given.
 std::optional<DayFileRows> dayFileRows(const QString &fileName, const QByteArray &bytes,
-                                       std::vector<DatedPrediction> predictions);
+                                       std::vector<DatedPrediction> &predictions);

@@ -67,14 +67,16 @@ bool fits(const FileEvenings &evenings, std::size_t rows)
 // not fit the rows.
 std::optional<ReadStock> readOnly(const QString &fileName, const QByteArray &bytes, FileEvenings evenings)
 {
-    ReadStock stock;
-    if (std::optional<DayFileRows> rows = dayFileRows(fileName, bytes, evenings.predictions))
-        stock = {dayfile::marketCodeOf(fileName).code, std::move(*rows), evenings.firstRow, evenings.resolutions};
-    else
-        stock = stockOf(fileName, analysedBytes(bytes, fileName, false), evenings);
-    if (!fits(evenings, stock.rows.rows.size()))
+    if (dayfile::isDayFile(fileName) && !fits(evenings, std::size_t(dayfile::wholeRecords(bytes.size()))))
         return std::nullopt;
-    return stock;
+    const int firstRow = evenings.firstRow;
+    if (std::optional<DayFileRows> rows = dayFileRows(fileName, bytes, evenings.predictions))
+        return ReadStock{dayfile::marketCodeOf(fileName).code, std::move(*rows), firstRow,
+                         std::move(evenings.resolutions)};
+    const AnalysedFile file = analysedBytes(bytes, fileName, false);
+    if (!fits(evenings, file.input.rows.size()))
+        return std::nullopt;
+    return stockOf(fileName, file, std::move(evenings));
 }
 
 ReadStock readStock(const QString &fileName, const std::vector<int> &horizons, EveningsCache *cache)
@@ -86,7 +88,7 @@ ReadStock readStock(const QString &fileName, const std::vector<int> &horizons, E
     }
     const QByteArray &bytes = *read;
     const EveningsKey key = EveningsCache::keyOf(fileName, bytes);
-    if (std::optional<FileEvenings> cached = cache->find(key)) {
+    if (std::optional<FileEvenings> cached = cache->take(key)) {
         if (std::optional<ReadStock> stock = readOnly(fileName, bytes, std::move(*cached)))
             return std::move(*stock);
     }

@@ -19,7 +19,8 @@ struct LiveOrder
     Money budget = 0;
 };
 
-constexpr qint64 kNever = std::numeric_limits<qint64>::max();
+constexpr int kNoDay = -1;
+constexpr int kNoRow = std::numeric_limits<int>::max();
 
 class DayLoop
 {
@@ -27,8 +28,9 @@ public:
     DayLoop(const std::vector<PortfolioStock> &stocks, const std::vector<TrackRecord> &records,
             const PortfolioRules &rules, PortfolioResult &result)
         : stocks_(stocks), records_(records), rules_(rules), result_(result), cash_(rules.account.capital),
-          cursor_(stocks.size(), -1), nextDay_(stocks.size(), kNever), nextPrediction_(stocks.size(), 0),
-          nextPredictionRow_(stocks.size(), 0), hasOrder_(stocks.size(), false)
+          cursor_(stocks.size(), -1), runFirst_(stocks.size(), kNoDay), runLast_(stocks.size(), kNoDay),
+          nextPrediction_(stocks.size(), 0),
+          nextPredictionRow_(stocks.size(), 0), recordCursors_(stocks.size()), hasOrder_(stocks.size(), false)
     {
         trading_.reserve(stocks.size());
         nextEvent_.reserve(stocks.size());
@@ -36,6 +38,7 @@ public:
         for (const PortfolioStock &stock : stocks) {
             trading_.emplace_back(stock.code, stock.rows, stock.exRights, rules_.account.fees, rules_.account.horizon);
             nextEvent_.push_back(0);
+            nextEventRow_.push_back(stock.exRights.empty() ? kNoRow : stock.exRights.front().row);
             leftOut_.push_back(daysAroundGaps(stock.gapRows, qsizetype(stock.rows.size()), rules_.account.horizon));
         }
     }
@@ -43,9 +46,9 @@ public:
     void run(const std::vector<QDate> &calendar, const std::vector<Money> &benchmark)
     {
         if (!calendar.empty())
-            startBefore(calendar.front());
+            startBefore(calendar);
         for (std::size_t day = 0; day < calendar.size(); ++day) {
-            advanceTo(calendar[day]);
+            advanceTo(int(day));
             exRights();
             sell();
             buy();
@@ -74,40 +77,56 @@ private:
         std::size_t &next = nextPrediction_[s];
         while (next < predictions.size() && predictions[next].row < row)
             ++next;
-        nextPredictionRow_[s] = next < predictions.size() ? predictions[next].row : std::numeric_limits<int>::max();
+        nextPredictionRow_[s] = next < predictions.size() ? predictions[next].row : kNoRow;
         return nextPredictionRow_[s] == row ? &predictions[next].points : nullptr;
     }
 
-    // The Julian day of the stock's row after its cursor, or kNever.
-    qint64 dayAfterCursor(std::size_t s) const
+    // The calendar's days on which the stock's rows after its cursor follow
+    // each other day by day, read in one go; none past its last row or
+    // beyond the calendar.
+    void findRun(std::size_t s, const std::vector<QDate> &calendar)
     {
-        const auto next = std::size_t(cursor_[s] + 1);
-        return next < stocks_[s].rows.size() ? stocks_[s].rows.date(next).toJulianDay() : kNever;
+        const CompactRows &rows = stocks_[s].rows;
+        auto row = std::size_t(cursor_[s] + 1);
+        runFirst_[s] = kNoDay;
+        runLast_[s] = kNoDay;
+        if (row >= rows.size())
+            return;
+        const auto at = std::lower_bound(calendar.begin(), calendar.end(), rows.date(row));
+        if (at == calendar.end() || *at != rows.date(row))
+            return;
+        auto day = std::size_t(at - calendar.begin());
+        runFirst_[s] = int(day);
+        for (; row + 1 < rows.size() && day + 1 < calendar.size() && rows.date(row + 1) == calendar[day + 1]; ++day)
+            ++row;
+        runLast_[s] = int(day);
     }
 
     // Each stock's cursor on its last row before the first day.
-    void startBefore(const QDate &first)
+    void startBefore(const std::vector<QDate> &calendar)
     {
+        calendar_ = &calendar;
+        const QDate &first = calendar.front();
         for (std::size_t s = 0; s < stocks_.size(); ++s) {
             const CompactRows &rows = stocks_[s].rows;
             const auto at = std::lower_bound(rows.begin(), rows.end(), first,
                                              [](const CompactRow &row, const QDate &date) { return row.date < date; });
             cursor_[s] = int(at - rows.begin()) - 1;
-            nextDay_[s] = dayAfterCursor(s);
+            findRun(s, calendar);
         }
     }
 
-    // Each stock's next day is kept beside the others': a day looks at
-    // the rows of the stocks that trade on it only.
-    void advanceTo(const QDate &date)
+    // Each stock's run of days is kept beside the others': a day reads no
+    // stock's rows.
+    void advanceTo(int day)
     {
         today_.clear();
-        const qint64 day = date.toJulianDay();
         for (std::size_t s = 0; s < stocks_.size(); ++s) {
-            if (nextDay_[s] == day) {
+            if (runFirst_[s] <= day && day <= runLast_[s]) {
                 ++cursor_[s];
-                nextDay_[s] = dayAfterCursor(s);
                 today_.push_back(int(s));
+                if (day == runLast_[s])
+                    findRun(s, *calendar_);
             }
         }
         tradesToday_.assign(stocks_.size(), false);
@@ -120,6 +139,8 @@ private:
     {
         for (const int stock : today_) {
             const auto s = std::size_t(stock);
+            if (nextEventRow_[s] > cursor_[s])
+                continue;
             const std::vector<ExRights> &events = stocks_[s].exRights;
             for (; nextEvent_[s] < events.size() && events[nextEvent_[s]].row <= cursor_[s]; ++nextEvent_[s]) {
                 const ExRights &event = events[nextEvent_[s]];
@@ -133,6 +154,7 @@ private:
                 if (held != holdings_.end())
                     cash_ += trading_[s].applyExRights(event, held->second).cash();
             }
+            nextEventRow_[s] = nextEvent_[s] < events.size() ? events[nextEvent_[s]].row : kNoRow;
         }
     }
 
@@ -208,9 +230,9 @@ private:
             if (hasOrder_[s])
                 replace(stock, *prediction);
             else if (free > 0)
-                candidates.push_back({stock, stocks_[s].market, stocks_[s].code, records_[s].asOf(cursor_[s])});
+                candidates.push_back({stock, stocks_[s].market, stocks_[s].code, records_[s].asOf(cursor_[s], recordCursors_[s])});
         }
-        rankCandidates(candidates, rules_.minTrades);
+        rankCandidates(candidates, rules_.minTrades, free);
         const Money budget = equity / rules_.positions / kUnitsPerFen * kUnitsPerFen;
         for (std::size_t i = 0; i < std::min(free, candidates.size()); ++i) {
             const int stock = candidates[i].stock;
@@ -258,13 +280,17 @@ private:
     std::vector<BasicStockTrading<CompactRows>> trading_;
     Money cash_ = 0;
     std::vector<int> cursor_; // each stock's row on or before the day; -1 before its first
-    std::vector<qint64> nextDay_; // the Julian day of each stock's row after its cursor
+    const std::vector<QDate> *calendar_ = nullptr;
+    std::vector<int> runFirst_; // each stock's days with its next rows, by calendar index
+    std::vector<int> runLast_;
     std::vector<std::size_t> nextPrediction_; // each stock's first prediction not before its cursor
-    std::vector<int> nextPredictionRow_;      // its row; the largest int for none
+    std::vector<int> nextPredictionRow_;      // its row, beside the others'; kNoRow for none
+    std::vector<RecordCursor> recordCursors_; // where each stock's record was counted
     std::vector<int> today_;  // stocks with a row on the day
     std::vector<bool> tradesToday_;
     std::vector<bool> hasOrder_;
     std::vector<std::size_t> nextEvent_;   // each stock's first event not yet applied
+    std::vector<int> nextEventRow_;        // its row, beside the others'; kNoRow for none
     std::vector<std::vector<bool>> leftOut_; // each stock's days left out for a gap
     std::map<int, Holding> holdings_; // by stock: in order of market and code
     std::vector<LiveOrder> orders_;   // in the order placed

@@ -23,3 +23,13 @@ RecordCount TrackRecord::asOf(int row) const
     };
     return {countBy(closedRows_), countBy(reachedRows_)};
 }
+
+RecordCount TrackRecord::asOf(int row, RecordCursor &cursor) const
+{
+    const auto countBy = [row](const std::vector<int> &rows, std::size_t &count) {
+        while (count < rows.size() && rows[count] <= row)
+            ++count;
+        return std::int64_t(count);
+    };
+    return {countBy(closedRows_, cursor.closed), countBy(reachedRows_, cursor.reached)};
+}

@@ -17,6 +17,13 @@ struct RecordCount
     std::int64_t reached = 0;
 };
 
+// Where the last count of a record left off.
+struct RecordCursor
+{
+    std::size_t closed = 0;
+    std::size_t reached = 0;
+};
+
 class TrackRecord
 {
 public:
@@ -27,6 +34,9 @@ public:
     explicit TrackRecord(const std::vector<Resolution> &resolutions);
 
     RecordCount asOf(int row) const;
+    // The same, going on from where the count as of an earlier row left
+    // off: counts of rows in order cost a step each.
+    RecordCount asOf(int row, RecordCursor &cursor) const;
 
 private:
     std::vector<int> closedRows_; // each sorted

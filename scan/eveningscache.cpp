@@ -27,6 +27,8 @@ const QString kInsertResolutions = QStringLiteral("INSERT OR REPLACE INTO resolu
 // as its row, buy and sell; a resolution as row × 2 + reached.
 constexpr qsizetype kPredictionBytes = sizeof(std::int32_t) + 2 * sizeof(Price);
 constexpr qsizetype kResolutionBytes = sizeof(std::int32_t);
+// Entries kept in the database as they come, so few wait in memory.
+constexpr std::size_t kBatch = 64;
 
 template <typename T>
 void put(QByteArray &bytes, T value)
@@ -157,8 +159,8 @@ void EveningsCache::load(const QSqlDatabase &database, const QStringList &files)
             continue;
         std::optional<std::vector<DatedPrediction>> predictions = predictionsOf(blob, firstRow);
         if (predictions)
-            loaded_.insert(path, {{path, query.value(1).toLongLong(), query.value(2).toLongLong()},
-                                  {firstRow, std::move(*predictions), {}}});
+            loaded_[path] = {{path, query.value(1).toLongLong(), query.value(2).toLongLong()},
+                             {firstRow, std::move(*predictions), {}}};
     }
     if (!query.exec(kSelectResolutions))
         return;
@@ -166,43 +168,62 @@ void EveningsCache::load(const QSqlDatabase &database, const QStringList &files)
         const auto found = loaded_.find(query.value(0).toString());
         const int horizon = query.value(1).toInt();
         const QByteArray blob = query.value(4).toByteArray();
-        if (found == loaded_.end() || found->key.checksum != query.value(2).toLongLong()
-            || found->key.eventsChecksum != query.value(3).toLongLong()
+        if (found == loaded_.end() || found->second.key.checksum != query.value(2).toLongLong()
+            || found->second.key.eventsChecksum != query.value(3).toLongLong()
             || std::find(horizons_.begin(), horizons_.end(), horizon) == horizons_.end()
             || query.value(5).toLongLong() != entrySum(blob, horizon))
             continue;
         if (std::optional<std::vector<Resolution>> resolutions = resolutionsOf(blob))
-            found->evenings.resolutions[horizon] = std::move(*resolutions);
+            found->second.evenings.resolutions[horizon] = std::move(*resolutions);
     }
 }
 
-std::optional<FileEvenings> EveningsCache::find(const EveningsKey &key) const
+std::optional<FileEvenings> EveningsCache::take(const EveningsKey &key)
 {
-    const auto found = loaded_.constFind(key.path);
-    if (found == loaded_.constEnd() || found->key.checksum != key.checksum
-        || found->key.eventsChecksum != key.eventsChecksum)
+    const auto found = loaded_.find(key.path);
+    if (found == loaded_.end() || found->second.key.checksum != key.checksum
+        || found->second.key.eventsChecksum != key.eventsChecksum)
         return std::nullopt;
+    FileEvenings &evenings = found->second.evenings;
     for (const int horizon : horizons_) {
-        if (found->evenings.resolutions.count(horizon) == 0)
+        if (evenings.resolutions.count(horizon) == 0)
             return std::nullopt;
     }
-    return found->evenings;
+    return std::move(evenings);
 }
 
 void EveningsCache::add(const EveningsKey &key, const FileEvenings &evenings)
 {
-    const QMutexLocker locker(&mutex_);
-    fresh_.push_back({key, evenings});
+    if (!usable_)
+        return;
+    std::vector<KeyedEvenings> batch;
+    {
+        const QMutexLocker locker(&mutex_);
+        fresh_.push_back({key, evenings});
+        if (fresh_.size() < kBatch)
+            return;
+        batch.swap(fresh_);
+    }
+    write(batch);
 }
 
 void EveningsCache::save()
 {
-    if (!usable_ || fresh_.empty())
+    std::vector<KeyedEvenings> batch;
+    {
+        const QMutexLocker locker(&mutex_);
+        batch.swap(fresh_);
+    }
+    write(batch);
+}
+
+void EveningsCache::write(const std::vector<KeyedEvenings> &batch) const
+{
+    if (batch.empty())
         return;
     cachedatabase::Connection connection(databasePath_);
     if (connection.isOpen())
-        writeEvenings(connection.database(), fresh_);
-    fresh_.clear();
+        writeEvenings(connection.database(), batch);
 }
 
 std::vector<Resolution> resolutionsOf(const std::vector<Trade> &trades)

@@ -8,8 +8,9 @@
 // for none); both equal, it is taken. Each entry carries a checksum of its
 // own contents: a damaged one is worked out again. The cache is only a
 // speed-up: a database that is missing, damaged, from another version,
-// read-only or held by another program is passed by. find() and add() may
-// be called from any thread, but not while save() runs.
+// read-only or held by another program is passed by. take(), add() and
+// save() may be called from any thread; add() keeps entries in the
+// database a batch at a time as they come.
 #pragma once
 
 #include "account/compactrows.h"
@@ -22,6 +23,7 @@
 #include <QStringList>
 
 #include <map>
+#include <unordered_map>
 #include <optional>
 #include <vector>
 
@@ -73,20 +75,23 @@ public:
     // The file's key from its bytes as read; throws BarFileError when its
     // events file cannot be read.
     static EveningsKey keyOf(const QString &fileName, const QByteArray &bytes);
-    // The entry of the file as it is, with every horizon asked for.
-    std::optional<FileEvenings> find(const EveningsKey &key) const;
-    // Kept by save().
+    // The entry of the file as it is, with every horizon asked for, handed
+    // over: each file is taken once.
+    std::optional<FileEvenings> take(const EveningsKey &key);
     void add(const EveningsKey &key, const FileEvenings &evenings);
-    // Keeps what add() was given; a failure leaves the database as it was.
+    // Keeps what add() was given and has not kept yet; a failure leaves the
+    // database as it was.
     void save();
 
 private:
     void load(const QSqlDatabase &database, const QStringList &files);
+    void write(const std::vector<KeyedEvenings> &batch) const;
 
     QString databasePath_;
     std::vector<int> horizons_;
     bool usable_ = false;
-    QHash<QString, KeyedEvenings> loaded_;
+    // Filled once, then only its entries handed over, each by one thread.
+    std::unordered_map<QString, KeyedEvenings> loaded_;
     QMutex mutex_;
     std::vector<KeyedEvenings> fresh_;
 };
