@@ -39,7 +39,7 @@ const std::vector<int> kSweepPositions = {1, 3, 5, 10};
 QString indexFile()
 {
     static const QString name = [] {
-        const QString path = market().dir.filePath(QStringLiteral("vipdoc/sh/lday/sh000300.day"));
+        QString path = market().dir.filePath(QStringLiteral("vipdoc/sh/lday/sh000300.day"));
         QFile::copy(market().files.constFirst(), path);
         return path;
     }();

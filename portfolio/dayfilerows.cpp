@@ -21,7 +21,7 @@ enum Field { Date, Open, High, Low, Close };
 
 std::int32_t field(const char *record, Field index)
 {
-    return std::int32_t(qFromLittleEndian<quint32>(record + 4 * index));
+    return std::int32_t(qFromLittleEndian<quint32>(record + std::ptrdiff_t(sizeof(quint32)) * index));
 }
 
 QDate dateOf(quint32 yyyymmdd)

@@ -87,7 +87,7 @@ private:
     void findRun(std::size_t s, const std::vector<QDate> &calendar)
     {
         const CompactRows &rows = stocks_[s].rows;
-        auto row = std::size_t(cursor_[s] + 1);
+        auto row = std::size_t(cursor_[s]) + 1;
         runFirst_[s] = kNoDay;
         runLast_[s] = kNoDay;
         if (row >= rows.size())
