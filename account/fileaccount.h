@@ -8,10 +8,37 @@
 
 #include "account.h"
 
+#include "backtest/dailyprices.h"
+#include "backtest/daysignal.h"
+#include "events/exrightsevent.h"
+
+#include <QByteArray>
 #include <QString>
 
 // Throws BarFileError.
 AccountInput accountInputOfFile(const QString &fileName);
+
+// A file read once for both the account and the backtest: the account's
+// input, the rows' values the backtest follows a prediction on, the
+// signals of the days that predict, and the events placed on the rows.
+// Without evenings no day is analysed: no prediction, firstRow 0.
+struct AnalysedFile
+{
+    AccountInput input;
+    std::vector<DailyPrices> prices;
+    std::vector<DaySignal> predictions;
+    events::PlacedEvents placed;
+};
+
+// An event placed on a day file's rows, in the account's units.
+ExRights exRightsOf(const events::AppliedEvent &applied, int decimals);
+
+// A predicting day's points as the account reads them from its labels.
+Points pointsOf(const DaySignal &day);
+
+// Both throw BarFileError; bytes are the file's as read.
+AnalysedFile analysedFile(const QString &fileName, bool evenings);
+AnalysedFile analysedBytes(const QByteArray &bytes, const QString &fileName, bool evenings);
 
 // Throws BarFileError.
 AccountResult simulateFile(const QString &fileName, const AccountRules &rules);

@@ -1,5 +1,7 @@
 #include "stocktrading.h"
 
+#include "compactrows.h"
+
 #include <algorithm>
 
 namespace {
@@ -30,29 +32,32 @@ std::int64_t affordableShares(Money cash, Price price, const QDate &date, const 
 
 } // namespace
 
-StockTrading::StockTrading(const QString &code, const std::vector<AccountRow> &rows,
-                           const std::vector<ExRights> &exRights, const FeeSchedule &fees, int horizon)
+template <typename Rows>
+BasicStockTrading<Rows>::BasicStockTrading(const QString &code, const Rows &rows, const std::vector<ExRights> &exRights,
+                                           const FeeSchedule &fees, int horizon)
     : rows_(rows), exRights_(exRights), fees_(fees), horizon_(horizon), board_(boardOfCode(code)),
       lots_(lotRule(board_))
 {
 }
 
-bool StockTrading::lockedAt(int row, PriceLimit limit) const
+template <typename Rows>
+bool BasicStockTrading<Rows>::lockedAt(int row, PriceLimit limit) const
 {
     const int percent = limitPercent(board_, at(row).date);
     if (row == 0 || percent == 0)
         return false;
     const LimitPrices limits = limitPrices(limitBase(row), percent);
     const Price price = limit == PriceLimit::Upper ? limits.up : limits.down;
-    const AccountRow &bar = at(row);
+    const auto &bar = at(row);
     return bar.open == price && bar.high == price && bar.low == price && bar.close == price;
 }
 
-BuyAttempt StockTrading::tryBuy(const BuyOrder &order, int row, Money budget) const
+template <typename Rows>
+BuyAttempt BasicStockTrading<Rows>::tryBuy(const BuyOrder &order, int row, Money budget) const
 {
     if (row > order.signalRow + horizon_)
         return {BuyOutcome::Lapsed, std::nullopt};
-    const AccountRow &bar = at(row);
+    const auto &bar = at(row);
     if (bar.low > order.points.buy || lockedAt(row, PriceLimit::Upper))
         return {BuyOutcome::Waiting, std::nullopt};
     const Price price = std::min(bar.open, order.points.buy);
@@ -71,11 +76,12 @@ BuyAttempt StockTrading::tryBuy(const BuyOrder &order, int row, Money budget) co
     return {BuyOutcome::Bought, holding};
 }
 
-bool StockTrading::trySell(Holding &holding, int row) const
+template <typename Rows>
+bool BasicStockTrading<Rows>::trySell(Holding &holding, int row) const
 {
     if (lockedAt(row, PriceLimit::Lower))
         return false;
-    const AccountRow &bar = at(row);
+    const auto &bar = at(row);
     Position &position = holding.position;
     if (row <= holding.lastRow && bar.high >= holding.sellPoint) {
         position.sellPrice = std::max(bar.open, holding.sellPoint);
@@ -91,18 +97,21 @@ bool StockTrading::trySell(Holding &holding, int row) const
     return true;
 }
 
-std::int64_t StockTrading::affordable(Money cash, Price price, int row) const
+template <typename Rows>
+std::int64_t BasicStockTrading<Rows>::affordable(Money cash, Price price, int row) const
 {
     return affordableShares(cash, price, at(row).date, fees_, lots_);
 }
 
-void StockTrading::applyExRights(const ExRights &event, BuyOrder &order)
+template <typename Rows>
+void BasicStockTrading<Rows>::applyExRights(const ExRights &event, BuyOrder &order)
 {
     order.points.buy = scaledPrice(order.points.buy, event);
     order.points.sell = scaledPrice(order.points.sell, event);
 }
 
-Entitlement StockTrading::applyExRights(const ExRights &event, Holding &holding) const
+template <typename Rows>
+Entitlement BasicStockTrading<Rows>::applyExRights(const ExRights &event, Holding &holding) const
 {
     holding.sellPoint = scaledPrice(holding.sellPoint, event);
     Position &position = holding.position;
@@ -113,7 +122,8 @@ Entitlement StockTrading::applyExRights(const ExRights &event, Holding &holding)
     return entitlement;
 }
 
-Price StockTrading::limitBase(int row) const
+template <typename Rows>
+Price BasicStockTrading<Rows>::limitBase(int row) const
 {
     // Several events on a row: the last one's reference holds.
     const auto after = std::upper_bound(exRights_.begin(), exRights_.end(), row,
@@ -122,3 +132,6 @@ Price StockTrading::limitBase(int row) const
         return std::prev(after)->reference;
     return at(row - 1).close;
 }
+
+template class BasicStockTrading<std::vector<AccountRow>>;
+template class BasicStockTrading<CompactRows>;

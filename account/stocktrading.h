@@ -100,13 +100,21 @@ struct BuyAttempt
 
 enum class PriceLimit { Lower, Upper };
 
-class StockTrading
+inline const AccountRow &accountRow(const std::vector<AccountRow> &rows, int row)
+{
+    return rows[std::size_t(row)];
+}
+
+// Rows: a stock's rows that accountRow(rows, row) reads, as the account
+// keeps them or compactly (compactrows.h).
+template <typename Rows>
+class BasicStockTrading
 {
 public:
     // rows: the stock's whole file (limits need the row before); exRights:
     // its events by row. Both must outlive this object.
-    StockTrading(const QString &code, const std::vector<AccountRow> &rows, const std::vector<ExRights> &exRights,
-                 const FeeSchedule &fees, int horizon);
+    BasicStockTrading(const QString &code, const Rows &rows, const std::vector<ExRights> &exRights,
+                      const FeeSchedule &fees, int horizon);
 
     // Locked when the whole row sits at the limit price.
     bool lockedAt(int row, PriceLimit limit) const;
@@ -124,14 +132,19 @@ public:
     Entitlement applyExRights(const ExRights &event, Holding &holding) const;
 
 private:
-    const AccountRow &at(int row) const { return rows_[std::size_t(row)]; }
+    decltype(auto) at(int row) const { return accountRow(rows_, row); }
     // The price the row's limits come from.
     Price limitBase(int row) const;
 
-    const std::vector<AccountRow> &rows_;
+    const Rows &rows_;
     const std::vector<ExRights> &exRights_;
     const FeeSchedule &fees_;
     const int horizon_;
     const Board board_;
     const LotRule lots_;
 };
+
+class CompactRows;
+extern template class BasicStockTrading<std::vector<AccountRow>>;
+extern template class BasicStockTrading<CompactRows>;
+using StockTrading = BasicStockTrading<std::vector<AccountRow>>;

@@ -1,7 +1,6 @@
 #include "exrightsdays.h"
 
 #include "bars/bar.h"
-#include "bars/exrights.h"
 
 #include <algorithm>
 
@@ -20,7 +19,15 @@ std::vector<qsizetype> exRightsGaps(const QString &fileName, const std::vector<D
     prices.reserve(rows.size());
     for (const DailyPrices &row : rows)
         prices.push_back({row.date, exrights::ticks(row.open), exrights::ticks(row.close)});
-    std::vector<qsizetype> gaps = exrights::gapRows(dayfile::marketCodeOf(fileName), prices);
+    return exRightsGaps(fileName, prices, placed);
+}
+
+std::vector<qsizetype> exRightsGaps(const QString &fileName, const std::vector<exrights::PriceRow> &rows,
+                                    const events::PlacedEvents &placed)
+{
+    if (!dayfile::isDayFile(fileName))
+        return {};
+    std::vector<qsizetype> gaps = exrights::gapRows(dayfile::marketCodeOf(fileName), rows);
     gaps.erase(std::remove_if(gaps.begin(), gaps.end(), [&](qsizetype gap) { return events::hasEventOn(placed, gap); }),
                gaps.end());
     return gaps;

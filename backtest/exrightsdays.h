@@ -7,6 +7,7 @@
 
 #include "dailyprices.h"
 
+#include "bars/exrights.h"
 #include "events/exrightsevent.h"
 
 #include <QString>
@@ -20,6 +21,9 @@ std::vector<bool> exRightsDays(const QString &fileName, const std::vector<DailyP
 // and that are no ex-date row; none for a file that is no day file of an
 // A share.
 std::vector<qsizetype> exRightsGaps(const QString &fileName, const std::vector<DailyPrices> &rows,
+                                    const events::PlacedEvents &placed);
+// The same from the rows' opens and closes in ticks.
+std::vector<qsizetype> exRightsGaps(const QString &fileName, const std::vector<exrights::PriceRow> &rows,
                                     const events::PlacedEvents &placed);
 // One flag per row of rowCount: the days whose rows s-59 … s+horizon span
 // one of the gaps.

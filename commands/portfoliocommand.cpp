@@ -14,6 +14,8 @@
 #include "portfolio/portfolioinput.h"
 #include "portfolio/portfolioreport.h"
 #include "portfolio/portfoliosweep.h"
+#include "scan/eveningscache.h"
+#include "scan/figurescache.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -68,6 +70,9 @@ struct Options
     QCommandLineOption sweep{QStringLiteral("sweep"),
                              PortfolioCommand::tr("Write the sweep's line of each combination as CSV to this file."),
                              QStringLiteral("OUT.csv")};
+    QCommandLineOption noCache{QStringLiteral("no-cache"),
+                               PortfolioCommand::tr("Analyse every file again, without the cache in %1.")
+                                   .arg(FiguresCache::defaultPath())};
     QCommandLineOption split{QStringLiteral("split"),
                              PortfolioCommand::tr("Give each combination's figures before this day and from it on "
                                                   "(yyyy-mm-dd)."),
@@ -92,10 +97,11 @@ void describe(QCommandLineParser &parser)
             "closed predictions, are ranked by the lower bound of the 95 % Wilson interval of their track record\n"
             "and the best take the free places. Index files (sh000, sh880, sh881, sh999, sz399) are not traded.\n"
             "With lists for --positions and --horizon, one line per combination (the sweep).\n"
+            "Each file's analysis is kept in the scan's cache; a file analysed before is only read.\n"
             "Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage."),
         QList<QCommandLineOption>{o.positions, o.horizon, o.minTrades, accountoptions::capital()}
             + accountoptions::feeOptions()
-            + QList<QCommandLineOption>{o.benchmark, o.from, o.to, o.trades, o.equity, o.monthly, o.sweep, o.split});
+            + QList<QCommandLineOption>{o.benchmark, o.from, o.to, o.trades, o.equity, o.monthly, o.sweep, o.split, o.noCache});
 }
 
 bool readDate(const QCommandLineParser &parser, const QCommandLineOption &option, QDate &date)
@@ -230,10 +236,16 @@ int portfolioNamed(const QCommandLineParser &parser, const QStringList &files)
             return commandline::kFileError;
         }
     }
+    const QStringList traded = tradedFiles(files, benchmark);
+    std::unique_ptr<EveningsCache> cache;
+    if (!parser.isSet(o.noCache))
+        cache = std::make_unique<EveningsCache>(FiguresCache::defaultPath(), traded, request.horizons);
     ProgressLine progress;
-    const PortfolioMarket market = loadMarket(tradedFiles(files, benchmark), request.horizons,
-                                              [&](qsizetype done, qsizetype total) { progress.update(done, total); });
+    const PortfolioMarket market = loadMarket(
+        traded, request.horizons, [&](qsizetype done, qsizetype total) { progress.update(done, total); }, cache.get());
     progress.finish();
+    if (cache)
+        cache->save();
     for (const QString &error : market.errors)
         report.addError(error);
     const std::vector<QDate> calendar = market.calendar.calendar(request.from, request.to);

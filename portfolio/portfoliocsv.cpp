@@ -30,7 +30,7 @@ QByteArrayList accountRows(const PortfolioStock &stock, std::vector<Position> po
 {
     AccountResult account;
     account.code = stock.code;
-    account.rows = stock.rows;
+    account.rows = stock.rows.accountRows();
     account.positions = std::move(positions);
     QByteArrayList rows = tradesCsvRows(account).split('\n');
     rows.removeLast(); // after the last line end

@@ -2,8 +2,11 @@
 
 #include "indexfiles.h"
 
+#include "dayfilerows.h"
+#include "fileevenings.h"
+
 #include "account/fileaccount.h"
-#include "backtest/filebacktest.h"
+#include "bars/barfileerror.h"
 #include "bars/dayfile.h"
 #include "bars/filesinparallel.h"
 
@@ -19,14 +22,90 @@ struct LoadedStock
     std::vector<TrackRecord> records;
 };
 
-LoadedStock loadStock(const QString &fileName, const std::vector<int> &horizons)
+// The account's rows held compactly; a price beyond them fails the file.
+CompactRows compactRows(const QString &fileName, const AccountInput &input, std::vector<DatedPrediction> predictions)
 {
-    AccountInput input = accountInputOfFile(fileName);
-    LoadedStock loaded{{dayfile::marketCodeOf(fileName).market, input.code, std::move(input.rows), input.firstRow,
-                        std::move(input.exRights), std::move(input.gapRows)},
+    try {
+        return CompactRows(input.rows, std::move(predictions));
+    } catch (const PriceRangeError &error) {
+        throw BarFileError(fileName, error.message(), input.code);
+    }
+}
+
+// A file's rows for the portfolio, and its evenings.
+struct ReadStock
+{
+    QString code;
+    DayFileRows rows;
+    int firstRow = 0;
+    std::map<int, std::vector<Resolution>> resolutions;
+};
+
+// A file read as the account reads it, with its evenings.
+ReadStock stockOf(const QString &fileName, const AnalysedFile &file, FileEvenings evenings)
+{
+    const AccountInput &input = file.input;
+    return {input.code,
+            {compactRows(fileName, input, std::move(evenings.predictions)), input.exRights, input.gapRows},
+            evenings.firstRow,
+            std::move(evenings.resolutions)};
+}
+
+bool fits(const FileEvenings &evenings, std::size_t rows)
+{
+    const auto within = [rows](int row) { return row >= 0 && std::size_t(row) < rows; };
+    if (!evenings.predictions.empty() && !within(evenings.predictions.back().row))
+        return false;
+    for (const auto &[horizon, resolutions] : evenings.resolutions) {
+        if (!std::all_of(resolutions.begin(), resolutions.end(), [&](const Resolution &r) { return within(r.row); }))
+            return false;
+    }
+    return true;
+}
+
+// The file's rows only, its evenings from the cache; none when they do
+// not fit the rows.
+std::optional<ReadStock> readOnly(const QString &fileName, const QByteArray &bytes, FileEvenings evenings)
+{
+    if (dayfile::isDayFile(fileName) && !fits(evenings, std::size_t(dayfile::wholeRecords(bytes.size()))))
+        return std::nullopt;
+    const int firstRow = evenings.firstRow;
+    if (std::optional<DayFileRows> rows = dayFileRows(fileName, bytes, evenings.predictions))
+        return ReadStock{dayfile::marketCodeOf(fileName).code, std::move(*rows), firstRow,
+                         std::move(evenings.resolutions)};
+    const AnalysedFile file = analysedBytes(bytes, fileName, false);
+    if (!fits(evenings, file.input.rows.size()))
+        return std::nullopt;
+    return stockOf(fileName, file, std::move(evenings));
+}
+
+ReadStock readStock(const QString &fileName, const std::vector<int> &horizons, EveningsCache *cache)
+{
+    const std::optional<QByteArray> read = cache == nullptr ? std::nullopt : EveningsCache::bytesOf(fileName);
+    if (!read) {
+        const AnalysedFile file = analysedFile(fileName, true);
+        return stockOf(fileName, file, eveningsOf(file, horizons));
+    }
+    const QByteArray &bytes = *read;
+    const EveningsKey key = EveningsCache::keyOf(fileName, bytes);
+    if (std::optional<FileEvenings> cached = cache->take(key)) {
+        if (std::optional<ReadStock> stock = readOnly(fileName, bytes, std::move(*cached)))
+            return std::move(*stock);
+    }
+    const AnalysedFile file = analysedBytes(bytes, fileName, true);
+    FileEvenings evenings = eveningsOf(file, horizons);
+    cache->add(key, evenings);
+    return stockOf(fileName, file, std::move(evenings));
+}
+
+LoadedStock loadStock(const QString &fileName, const std::vector<int> &horizons, EveningsCache *cache)
+{
+    ReadStock read = readStock(fileName, horizons, cache);
+    LoadedStock loaded{{dayfile::marketCodeOf(fileName).market, read.code, std::move(read.rows.rows), read.firstRow,
+                        std::move(read.rows.exRights), std::move(read.rows.gapRows)},
                        {}};
     for (const int horizon : horizons)
-        loaded.records.emplace_back(backtestFile(fileName, horizon).trades);
+        loaded.records.emplace_back(read.resolutions[horizon]);
     return loaded;
 }
 
@@ -43,7 +122,8 @@ QStringList tradedFiles(const QStringList &files, const QString &benchmarkFile)
     return traded;
 }
 
-PortfolioMarket loadMarket(const QStringList &files, const std::vector<int> &horizons, const LoadProgress &progress)
+PortfolioMarket loadMarket(const QStringList &files, const std::vector<int> &horizons, const LoadProgress &progress,
+                           EveningsCache *cache)
 {
     PortfolioMarket market;
     std::vector<LoadedStock> loaded;
@@ -51,7 +131,7 @@ PortfolioMarket loadMarket(const QStringList &files, const std::vector<int> &hor
     filesinparallel::reportedInOrder<LoadedStock>(
         files,
         [&](const QString &fileName) {
-            LoadedStock stock = loadStock(fileName, horizons);
+            LoadedStock stock = loadStock(fileName, horizons, cache);
             if (progress)
                 progress(++done, files.size());
             return stock;
@@ -69,7 +149,7 @@ PortfolioMarket loadMarket(const QStringList &files, const std::vector<int> &hor
     for (LoadedStock &stock : loaded) {
         std::vector<QDate> dates;
         dates.reserve(stock.stock.rows.size());
-        for (const AccountRow &row : stock.stock.rows)
+        for (const CompactRow &row : stock.stock.rows)
             dates.push_back(row.date);
         market.calendar.addFile(dates, std::size_t(stock.stock.firstRow));
         for (std::size_t h = 0; h < horizons.size(); ++h)

@@ -1,8 +1,11 @@
 // The stocks a portfolio trades, read from their files on all cores: each
 // file's rows and predictions as the account reads them, and its track
-// records from the backtest with each horizon asked for. Index files and
-// the benchmark's file are left out; a file that cannot be read fails
-// alone. Stocks come out in order of market and code.
+// records from the backtest with each horizon asked for, both from one
+// analysis of the file (fileevenings.h). With a cache, a file analysed
+// before, by the portfolio or by the scan, is only read; a file analysed
+// now is kept in it. Index files and the benchmark's file are left out; a
+// file that cannot be read fails alone. Stocks come out in order of market
+// and code.
 #pragma once
 
 #include "calendar.h"
@@ -10,6 +13,8 @@
 
 #include <QStringList>
 #include <functional>
+
+class EveningsCache;
 
 struct PortfolioMarket
 {
@@ -24,5 +29,6 @@ using LoadProgress = std::function<void(qsizetype done, qsizetype total)>;
 
 // The files that are traded: not index files, not the benchmark's.
 QStringList tradedFiles(const QStringList &files, const QString &benchmarkFile);
+// cache: made for these files and horizons; saved by the caller.
 PortfolioMarket loadMarket(const QStringList &files, const std::vector<int> &horizons,
-                           const LoadProgress &progress = {});
+                           const LoadProgress &progress = {}, EveningsCache *cache = nullptr);

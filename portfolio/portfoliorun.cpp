@@ -6,6 +6,7 @@
 #include "backtest/exrightsdays.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -18,13 +19,18 @@ struct LiveOrder
     Money budget = 0;
 };
 
+constexpr int kNoDay = -1;
+constexpr int kNoRow = std::numeric_limits<int>::max();
+
 class DayLoop
 {
 public:
     DayLoop(const std::vector<PortfolioStock> &stocks, const std::vector<TrackRecord> &records,
             const PortfolioRules &rules, PortfolioResult &result)
         : stocks_(stocks), records_(records), rules_(rules), result_(result), cash_(rules.account.capital),
-          cursor_(stocks.size(), -1), hasOrder_(stocks.size(), false)
+          cursor_(stocks.size(), -1), runFirst_(stocks.size(), kNoDay), runLast_(stocks.size(), kNoDay),
+          nextPrediction_(stocks.size(), 0),
+          nextPredictionRow_(stocks.size(), 0), recordCursors_(stocks.size()), hasOrder_(stocks.size(), false)
     {
         trading_.reserve(stocks.size());
         nextEvent_.reserve(stocks.size());
@@ -32,6 +38,7 @@ public:
         for (const PortfolioStock &stock : stocks) {
             trading_.emplace_back(stock.code, stock.rows, stock.exRights, rules_.account.fees, rules_.account.horizon);
             nextEvent_.push_back(0);
+            nextEventRow_.push_back(stock.exRights.empty() ? kNoRow : stock.exRights.front().row);
             leftOut_.push_back(daysAroundGaps(stock.gapRows, qsizetype(stock.rows.size()), rules_.account.horizon));
         }
     }
@@ -39,9 +46,9 @@ public:
     void run(const std::vector<QDate> &calendar, const std::vector<Money> &benchmark)
     {
         if (!calendar.empty())
-            startBefore(calendar.front());
+            startBefore(calendar);
         for (std::size_t day = 0; day < calendar.size(); ++day) {
-            advanceTo(calendar[day]);
+            advanceTo(int(day));
             exRights();
             sell();
             buy();
@@ -55,28 +62,71 @@ public:
     }
 
 private:
-    const AccountRow &rowOf(int stock) const { return stocks_[std::size_t(stock)].rows[std::size_t(cursor_[std::size_t(stock)])]; }
+    const CompactRows &rowsOf(int stock) const { return stocks_[std::size_t(stock)].rows; }
+    std::size_t cursorOf(int stock) const { return std::size_t(cursor_[std::size_t(stock)]); }
+
+    // The stock's prediction on its row of the day, if any. Most days have
+    // none: the row of the next one, kept beside the others', tells.
+    const Points *predictionToday(int stock)
+    {
+        const auto s = std::size_t(stock);
+        const int row = cursor_[s];
+        if (nextPredictionRow_[s] > row)
+            return nullptr;
+        const std::vector<DatedPrediction> &predictions = rowsOf(stock).predictions();
+        std::size_t &next = nextPrediction_[s];
+        while (next < predictions.size() && predictions[next].row < row)
+            ++next;
+        nextPredictionRow_[s] = next < predictions.size() ? predictions[next].row : kNoRow;
+        return nextPredictionRow_[s] == row ? &predictions[next].points : nullptr;
+    }
+
+    // The calendar's days on which the stock's rows after its cursor follow
+    // each other day by day, read in one go; none past its last row or
+    // beyond the calendar.
+    void findRun(std::size_t s, const std::vector<QDate> &calendar)
+    {
+        const CompactRows &rows = stocks_[s].rows;
+        auto row = std::size_t(cursor_[s]) + 1;
+        runFirst_[s] = kNoDay;
+        runLast_[s] = kNoDay;
+        if (row >= rows.size())
+            return;
+        const auto at = std::lower_bound(calendar.begin(), calendar.end(), rows.date(row));
+        if (at == calendar.end() || *at != rows.date(row))
+            return;
+        auto day = std::size_t(at - calendar.begin());
+        runFirst_[s] = int(day);
+        for (; row + 1 < rows.size() && day + 1 < calendar.size() && rows.date(row + 1) == calendar[day + 1]; ++day)
+            ++row;
+        runLast_[s] = int(day);
+    }
 
     // Each stock's cursor on its last row before the first day.
-    void startBefore(const QDate &first)
+    void startBefore(const std::vector<QDate> &calendar)
     {
+        calendar_ = &calendar;
+        const QDate &first = calendar.front();
         for (std::size_t s = 0; s < stocks_.size(); ++s) {
-            const std::vector<AccountRow> &rows = stocks_[s].rows;
+            const CompactRows &rows = stocks_[s].rows;
             const auto at = std::lower_bound(rows.begin(), rows.end(), first,
-                                             [](const AccountRow &row, const QDate &date) { return row.date < date; });
+                                             [](const CompactRow &row, const QDate &date) { return row.date < date; });
             cursor_[s] = int(at - rows.begin()) - 1;
+            findRun(s, calendar);
         }
     }
 
-    void advanceTo(const QDate &date)
+    // Each stock's run of days is kept beside the others': a day reads no
+    // stock's rows.
+    void advanceTo(int day)
     {
         today_.clear();
         for (std::size_t s = 0; s < stocks_.size(); ++s) {
-            const std::vector<AccountRow> &rows = stocks_[s].rows;
-            const std::size_t next = std::size_t(cursor_[s]) + 1;
-            if (next < rows.size() && rows[next].date == date) {
+            if (runFirst_[s] <= day && day <= runLast_[s]) {
                 ++cursor_[s];
                 today_.push_back(int(s));
+                if (day == runLast_[s])
+                    findRun(s, *calendar_);
             }
         }
         tradesToday_.assign(stocks_.size(), false);
@@ -89,6 +139,8 @@ private:
     {
         for (const int stock : today_) {
             const auto s = std::size_t(stock);
+            if (nextEventRow_[s] > cursor_[s])
+                continue;
             const std::vector<ExRights> &events = stocks_[s].exRights;
             for (; nextEvent_[s] < events.size() && events[nextEvent_[s]].row <= cursor_[s]; ++nextEvent_[s]) {
                 const ExRights &event = events[nextEvent_[s]];
@@ -102,6 +154,7 @@ private:
                 if (held != holdings_.end())
                     cash_ += trading_[s].applyExRights(event, held->second).cash();
             }
+            nextEventRow_[s] = nextEvent_[s] < events.size() ? events[nextEvent_[s]].row : kNoRow;
         }
     }
 
@@ -157,7 +210,7 @@ private:
     {
         PortfolioDay day{date, cash_, int(holdings_.size()), 0, 0, benchmark};
         for (const auto &[stock, holding] : holdings_)
-            day.invested += valueOf(holding.position.heldShares(), rowOf(stock).close);
+            day.invested += valueOf(holding.position.heldShares(), rowsOf(stock).close(cursorOf(stock)));
         day.equity = day.cash + day.invested;
         return day;
     }
@@ -165,24 +218,25 @@ private:
     void evening(Money equity)
     {
         lapse();
+        // Replacing an order keeps its slot: with none free, no candidate is needed.
+        const auto free = std::size_t(std::max(0, rules_.positions - int(holdings_.size()) - int(orders_.size())));
         std::vector<Candidate> candidates;
         for (const int stock : today_) {
             const auto s = std::size_t(stock);
-            const AccountRow &row = rowOf(stock);
-            if (!row.prediction || cursor_[s] < stocks_[s].firstRow || holdings_.count(stock) > 0
+            const Points *prediction = predictionToday(stock);
+            if (prediction == nullptr || cursor_[s] < stocks_[s].firstRow || holdings_.count(stock) > 0
                 || leftOut_[s][std::size_t(cursor_[s])])
                 continue;
             if (hasOrder_[s])
-                replace(stock, *row.prediction);
-            else
-                candidates.push_back({stock, stocks_[s].market, stocks_[s].code, records_[s].asOf(cursor_[s])});
+                replace(stock, *prediction);
+            else if (free > 0)
+                candidates.push_back({stock, stocks_[s].market, stocks_[s].code, records_[s].asOf(cursor_[s], recordCursors_[s])});
         }
-        rankCandidates(candidates, rules_.minTrades);
-        const auto free = std::size_t(std::max(0, rules_.positions - int(holdings_.size()) - int(orders_.size())));
+        rankCandidates(candidates, rules_.minTrades, free);
         const Money budget = equity / rules_.positions / kUnitsPerFen * kUnitsPerFen;
         for (std::size_t i = 0; i < std::min(free, candidates.size()); ++i) {
             const int stock = candidates[i].stock;
-            orders_.push_back({stock, {cursor_[std::size_t(stock)], *rowOf(stock).prediction}, budget});
+            orders_.push_back({stock, {cursor_[std::size_t(stock)], *predictionToday(stock)}, budget});
             hasOrder_[std::size_t(stock)] = true;
         }
     }
@@ -213,7 +267,7 @@ private:
     {
         const auto key = [this](const PortfolioTrade &trade) {
             const PortfolioStock &stock = stocks_[std::size_t(trade.stock)];
-            return std::make_tuple(stock.rows[std::size_t(trade.position.buyRow)].date, trade.stock);
+            return std::make_tuple(stock.rows.date(std::size_t(trade.position.buyRow)), trade.stock);
         };
         std::stable_sort(result_.trades.begin(), result_.trades.end(),
                          [&](const PortfolioTrade &a, const PortfolioTrade &b) { return key(a) < key(b); });
@@ -223,13 +277,20 @@ private:
     const std::vector<TrackRecord> &records_;
     const PortfolioRules &rules_;
     PortfolioResult &result_;
-    std::vector<StockTrading> trading_;
+    std::vector<BasicStockTrading<CompactRows>> trading_;
     Money cash_ = 0;
     std::vector<int> cursor_; // each stock's row on or before the day; -1 before its first
+    const std::vector<QDate> *calendar_ = nullptr;
+    std::vector<int> runFirst_; // each stock's days with its next rows, by calendar index
+    std::vector<int> runLast_;
+    std::vector<std::size_t> nextPrediction_; // each stock's first prediction not before its cursor
+    std::vector<int> nextPredictionRow_;      // its row, beside the others'; kNoRow for none
+    std::vector<RecordCursor> recordCursors_; // where each stock's record was counted
     std::vector<int> today_;  // stocks with a row on the day
     std::vector<bool> tradesToday_;
     std::vector<bool> hasOrder_;
     std::vector<std::size_t> nextEvent_;   // each stock's first event not yet applied
+    std::vector<int> nextEventRow_;        // its row, beside the others'; kNoRow for none
     std::vector<std::vector<bool>> leftOut_; // each stock's days left out for a gap
     std::map<int, Holding> holdings_; // by stock: in order of market and code
     std::vector<LiveOrder> orders_;   // in the order placed

@@ -21,6 +21,7 @@
 #include "trackrecord.h"
 
 #include "account/account.h"
+#include "account/compactrows.h"
 
 #include <QDate>
 #include <QString>
@@ -40,7 +41,7 @@ struct PortfolioStock
 {
     QString market; // of a day file; else empty
     QString code;
-    std::vector<AccountRow> rows; // the whole file
+    CompactRows rows; // the whole file, with its predictions
     int firstRow = 0;             // the first analysed row
     std::vector<ExRights> exRights; // by row
     std::vector<qsizetype> gapRows; // price gaps no event explains

@@ -5,6 +5,7 @@
 
 #include <QByteArrayList>
 #include <QCoreApplication>
+#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 
 namespace {
@@ -33,7 +34,7 @@ SweepFigures figuresOf(const std::vector<PortfolioStock> &stocks, const Portfoli
     const QDate from = result.days[first].date;
     const QDate to = result.days[last - 1].date;
     figures.trades = int(std::count_if(result.trades.begin(), result.trades.end(), [&](const PortfolioTrade &trade) {
-        const QDate bought = stocks[std::size_t(trade.stock)].rows[std::size_t(trade.position.buyRow)].date;
+        const QDate bought = stocks[std::size_t(trade.stock)].rows.date(std::size_t(trade.position.buyRow));
         return bought >= from && bought <= to;
     }));
     return figures;
@@ -68,25 +69,28 @@ std::vector<SweepLine> sweepPortfolio(const PortfolioMarket &market, const std::
                                       const std::vector<int> &positions, const std::vector<int> &horizons,
                                       const PortfolioRules &rules, const QDate &split)
 {
-    std::vector<SweepLine> lines;
     const auto splitAt = std::size_t(std::lower_bound(calendar.begin(), calendar.end(), split) - calendar.begin());
     const bool splits = split.isValid() && splitAt > 0 && splitAt < calendar.size();
+    std::vector<std::pair<std::size_t, int>> combinations; // horizon's index, positions
     for (std::size_t h = 0; h < horizons.size(); ++h) {
-        for (const int n : positions) {
-            PortfolioRules combination = rules;
-            combination.positions = n;
-            combination.account.horizon = horizons[h];
-            const PortfolioResult result = runPortfolio(market.stocks, market.records[h], calendar, {}, combination);
-            const Money capital = rules.account.capital;
-            SweepLine line{n, horizons[h], figuresOf(market.stocks, result, capital, 0, calendar.size()), {}, {}};
-            if (splits) {
-                line.before = figuresOf(market.stocks, result, capital, 0, splitAt);
-                line.after = figuresOf(market.stocks, result, capital, splitAt, calendar.size());
-            }
-            lines.push_back(line);
-        }
+        for (const int n : positions)
+            combinations.emplace_back(h, n);
     }
-    return lines;
+    // The runs share the market read once, and run on all cores.
+    return QtConcurrent::blockingMapped<std::vector<SweepLine>>(combinations, [&](const std::pair<std::size_t, int> &c) {
+        const auto [h, n] = c;
+        PortfolioRules combination = rules;
+        combination.positions = n;
+        combination.account.horizon = horizons[h];
+        const PortfolioResult result = runPortfolio(market.stocks, market.records[h], calendar, {}, combination);
+        const Money capital = rules.account.capital;
+        SweepLine line{n, horizons[h], figuresOf(market.stocks, result, capital, 0, calendar.size()), {}, {}};
+        if (splits) {
+            line.before = figuresOf(market.stocks, result, capital, 0, splitAt);
+            line.after = figuresOf(market.stocks, result, capital, splitAt, calendar.size());
+        }
+        return line;
+    });
 }
 
 QByteArray sweepCsv(const std::vector<SweepLine> &lines)

@@ -7,6 +7,7 @@
 #include "trackrecord.h"
 
 #include <QString>
+#include <limits>
 #include <vector>
 
 struct Candidate
@@ -18,5 +19,7 @@ struct Candidate
 };
 
 double rankScore(const RecordCount &record);
-// Keeps those with at least minClosed closed predictions, best first.
-void rankCandidates(std::vector<Candidate> &candidates, std::int64_t minClosed);
+// Keeps the best of those with at least minClosed closed predictions, in
+// order, at most best of them.
+void rankCandidates(std::vector<Candidate> &candidates, std::int64_t minClosed,
+                    std::size_t best = std::numeric_limits<std::size_t>::max());

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-TrackRecord::TrackRecord(const std::vector<Trade> &trades)
+TrackRecord::TrackRecord(const std::vector<Trade> &trades) : TrackRecord(resolutionsOf(trades)) {}
+
+TrackRecord::TrackRecord(const std::vector<Resolution> &resolutions)
 {
-    for (const Trade &trade : trades) {
-        if (!trade.closed())
-            continue;
-        // An expired trade's exit row is the last row of its horizon.
-        closedRows_.push_back(trade.exitRow);
-        if (trade.outcome == Outcome::Reached)
-            reachedRows_.push_back(trade.exitRow);
+    closedRows_.reserve(resolutions.size());
+    for (const Resolution &resolution : resolutions) {
+        closedRows_.push_back(resolution.row);
+        if (resolution.reached)
+            reachedRows_.push_back(resolution.row);
     }
     std::sort(closedRows_.begin(), closedRows_.end());
     std::sort(reachedRows_.begin(), reachedRows_.end());
@@ -22,4 +22,14 @@ RecordCount TrackRecord::asOf(int row) const
         return std::int64_t(std::upper_bound(rows.begin(), rows.end(), row) - rows.begin());
     };
     return {countBy(closedRows_), countBy(reachedRows_)};
+}
+
+RecordCount TrackRecord::asOf(int row, RecordCursor &cursor) const
+{
+    const auto countBy = [row](const std::vector<int> &rows, std::size_t &count) {
+        while (count < rows.size() && rows[count] <= row)
+            ++count;
+        return std::int64_t(count);
+    };
+    return {countBy(closedRows_, cursor.closed), countBy(reachedRows_, cursor.reached)};
 }

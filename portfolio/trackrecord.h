@@ -6,6 +6,7 @@
 #pragma once
 
 #include "backtest/trade.h"
+#include "scan/eveningscache.h"
 
 #include <cstdint>
 #include <vector>
@@ -16,14 +17,26 @@ struct RecordCount
     std::int64_t reached = 0;
 };
 
+// Where the last count of a record left off.
+struct RecordCursor
+{
+    std::size_t closed = 0;
+    std::size_t reached = 0;
+};
+
 class TrackRecord
 {
 public:
     TrackRecord() = default;
     // The backtest's trades of the stock, in any order.
     explicit TrackRecord(const std::vector<Trade> &trades);
+    // The closed predictions' resolutions, in any order.
+    explicit TrackRecord(const std::vector<Resolution> &resolutions);
 
     RecordCount asOf(int row) const;
+    // The same, going on from where the count as of an earlier row left
+    // off: counts of rows in order cost a step each.
+    RecordCount asOf(int row, RecordCursor &cursor) const;
 
 private:
     std::vector<int> closedRows_; // each sorted

@@ -1,5 +1,6 @@
 #include "figurescache.h"
 
+#include "cachedatabase.h"
 #include "filechecksum.h"
 #include "scanrow.h"
 
@@ -8,12 +9,8 @@
 #include "bars/eventwindow.h"
 #include "bars/readnotes.h"
 
-#include <QAtomicInteger>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 
@@ -24,20 +21,6 @@
 
 namespace {
 
-// Raised whenever what an entry holds or how it is worked out changes; the
-// database's version is this and the program's version together.
-constexpr int kSchemaVersion = 3;
-constexpr int kDatabaseVersion = (kSchemaVersion << 24) | PROJECT1_PROGRAM_VERSION;
-// A second scan holding the database is waited for this long, then passed by.
-constexpr int kBusyTimeoutMs = 2000;
-
-const QString kCreate = QStringLiteral(
-    "CREATE TABLE IF NOT EXISTS figures (path TEXT NOT NULL, horizon INTEGER NOT NULL, size INTEGER NOT NULL, "
-    "modified INTEGER NOT NULL, checksum INTEGER NOT NULL, events INTEGER NOT NULL, records INTEGER NOT NULL, "
-    "settled INTEGER NOT NULL, "
-    "settled_closed INTEGER NOT NULL, settled_reached INTEGER NOT NULL, settled_returns INTEGER NOT NULL, "
-    "settled_sum INTEGER NOT NULL, closed INTEGER NOT NULL, reached INTEGER NOT NULL, returns INTEGER NOT NULL, "
-    "sum INTEGER NOT NULL, PRIMARY KEY (path, horizon))");
 const QString kSelect = QStringLiteral(
     "SELECT path, size, modified, checksum, events, records, settled, settled_closed, settled_reached, settled_returns, "
     "settled_sum, closed, reached, returns, sum FROM figures WHERE horizon = ?");
@@ -57,17 +40,6 @@ double doubleOf(qint64 bits)
     std::memcpy(&value, &bits, sizeof value);
     return value;
 }
-
-// A file that is no database or a damaged one, as SQLite says (its primary
-// result codes SQLITE_CORRUPT and SQLITE_NOTADB): rebuilt. Anything else,
-// such as another scan holding it or no right to write, is passed by.
-bool isDamage(const QSqlError &error)
-{
-    constexpr int kPrimaryCode = 0xff;
-    const int code = error.nativeErrorCode().toInt() & kPrimaryCode;
-    return code == 11 || code == 26;
-}
-
 
 // A regular file's size, modification time and bytes, read through one
 // descriptor; false when the reader would refuse it, which then says why.
@@ -117,77 +89,30 @@ QString FiguresCache::defaultPath()
 
 FiguresCache::FiguresCache(const QString &databasePath, int horizon) : databasePath_(databasePath), horizon_(horizon)
 {
-    usable_ = open() && load();
-    if (!usable_ && damaged_)
-        usable_ = rebuild() && load();
-    disconnect();
-}
-
-// Each use of the database has a connection of its own, made in the thread
-// that uses it: the figures can be loaded in one thread and saved from
-// another, as Qt's connections belong to the thread that made them.
-bool FiguresCache::connect()
-{
-    static QAtomicInteger<quint64> connections;
-    connection_ = QStringLiteral("figurescache-%1").arg(++connections);
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
-    database.setDatabaseName(databasePath_);
-    database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
-    return database.open();
-}
-
-void FiguresCache::disconnect()
-{
-    {
-        QSqlDatabase database = QSqlDatabase::database(connection_, false);
-        database.close();
+    cachedatabase::Connection connection(databasePath_);
+    usable_ = connection.isOpen() && prepare(connection) && load(connection.database());
+    if (!usable_ && damaged_) {
+        damaged_ = false;
+        usable_ = connection.reopenEmpty() && prepare(connection) && load(connection.database());
     }
-    QSqlDatabase::removeDatabase(connection_);
-}
-
-bool FiguresCache::open()
-{
-    if (!QDir().mkpath(QFileInfo(databasePath_).absolutePath()))
-        return false;
-    return connect() && prepareTable();
-}
-
-// A damaged file makes way for a new database.
-bool FiguresCache::rebuild()
-{
-    damaged_ = false;
-    QSqlDatabase database = QSqlDatabase::database(connection_, false);
-    database.close();
-    return QFile::remove(databasePath_) && database.open() && prepareTable();
 }
 
 bool FiguresCache::failed(const QSqlQuery &query)
 {
-    damaged_ = isDamage(query.lastError());
+    damaged_ = cachedatabase::isDamage(query.lastError());
     return false;
 }
 
-bool FiguresCache::prepareTable()
+bool FiguresCache::prepare(cachedatabase::Connection &connection)
 {
-    QSqlDatabase database = QSqlDatabase::database(connection_, false);
-    QSqlQuery query(database);
-    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
-        return failed(query);
-    if (query.value(0).toInt() == kDatabaseVersion)
-        return true;
-    query.finish();
-    if (!database.transaction())
-        return false;
-    if (query.exec(QStringLiteral("DROP TABLE IF EXISTS figures")) && query.exec(kCreate)
-        && query.exec(QStringLiteral("PRAGMA user_version = %1").arg(kDatabaseVersion)) && database.commit())
-        return true;
-    database.rollback();
-    return failed(query);
+    const QSqlError error = connection.prepareTables();
+    damaged_ = error.isValid() && cachedatabase::isDamage(error);
+    return !error.isValid();
 }
 
-bool FiguresCache::load()
+bool FiguresCache::load(const QSqlDatabase &database)
 {
-    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    QSqlQuery query(database);
     query.setForwardOnly(true);
     if (!query.prepare(kSelect))
         return failed(query);
@@ -247,9 +172,14 @@ BacktestFigures FiguresCache::dayFileFigures(const QString &fileName, Entry entr
         from = old->state;
     if (records.size() != bytes.size())
         readnotes::post(dayfile::partialTailNote(fileName, bytes.size()));
-    entry.state = continueBacktest(records, fileName, horizon_, from, events);
+    // A file worked out whole also gives the portfolio its evenings.
+    FileEvenings evenings;
+    const bool whole = from.records == 0;
+    entry.state = continueBacktest(records, fileName, horizon_, from, events, whole ? &evenings : nullptr);
     const QMutexLocker locker(&mutex_);
     fresh_.push_back(entry);
+    if (whole)
+        freshEvenings_.push_back({{entry.path, entry.checksum, entry.eventsChecksum}, std::move(evenings)});
     return entry.state.figures;
 }
 
@@ -257,15 +187,17 @@ void FiguresCache::save()
 {
     if (!usable_ || fresh_.empty())
         return;
-    if (connect())
-        write();
-    disconnect();
+    cachedatabase::Connection connection(databasePath_);
+    if (connection.isOpen()) {
+        write(connection.database());
+        writeEvenings(connection.database(), freshEvenings_);
+    }
     fresh_.clear();
+    freshEvenings_.clear();
 }
 
-void FiguresCache::write()
+void FiguresCache::write(QSqlDatabase database)
 {
-    QSqlDatabase database = QSqlDatabase::database(connection_, false);
     if (!database.transaction())
         return;
     QSqlQuery query(database);

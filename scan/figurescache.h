@@ -10,19 +10,26 @@
 // else: the whole file again. The cache is only a speed-up: a database that
 // is missing, damaged, from another version, read-only or held by another
 // scan is rebuilt or passed by, and the answer is always that of
-// backtestFigures. Loading (at construction) and save() may run in
+// backtestFigures. A day file worked out whole leaves its evenings for the
+// portfolio beside its figures (eveningscache.h). Loading (at construction) and save() may run in
 // different threads; figures() may be called from any thread, but not
 // while save() runs.
 #pragma once
 
+#include "eveningscache.h"
 #include "tailbacktest.h"
 
 #include <QHash>
 #include <QMutex>
 #include <QString>
 
-class QSqlQuery;
 #include <vector>
+
+class QSqlDatabase;
+class QSqlQuery;
+namespace cachedatabase {
+class Connection;
+}
 
 class FiguresCache
 {
@@ -50,17 +57,12 @@ public:
     };
 
 private:
-    bool connect();
-    void disconnect();
-    bool open();
-    bool rebuild();
-    bool prepareTable();
-    bool load();
+    bool prepare(cachedatabase::Connection &connection);
+    bool load(const QSqlDatabase &database);
     bool failed(const QSqlQuery &query);
-    void write();
+    void write(QSqlDatabase database);
     BacktestFigures dayFileFigures(const QString &fileName, Entry entry, const QByteArray &bytes);
 
-    QString connection_; // of the database's use in progress
     QString databasePath_;
     int horizon_;
     bool usable_ = false;
@@ -68,4 +70,5 @@ private:
     QHash<QString, Entry> loaded_;
     QMutex mutex_;
     std::vector<Entry> fresh_;
+    std::vector<KeyedEvenings> freshEvenings_;
 };

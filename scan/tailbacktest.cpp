@@ -1,5 +1,6 @@
 #include "tailbacktest.h"
 
+#include "account/fileaccount.h"
 #include "backtest/dayanalyser.h"
 #include "backtest/exrightsdays.h"
 #include "bars/dayfile.h"
@@ -17,10 +18,22 @@ void addTally(BacktestFigures &figures, const Tally &tally)
         figures.returnSum += value;
 }
 
+// Every analysed day's points where it predicts, days left out included.
+FileEvenings predictionsOf(const std::vector<DaySignal> &days)
+{
+    FileEvenings evenings;
+    evenings.firstRow = days.empty() ? 0 : days.front().row;
+    for (const DaySignal &day : days) {
+        if (day.kind == DayKind::Prediction)
+            evenings.predictions.push_back({day.row, pointsOf(day)});
+    }
+    return evenings;
+}
+
 } // namespace
 
 TailState continueBacktest(QByteArrayView records, const QString &fileName, int horizon, const TailState &from,
-                           const events::EventsSource &source)
+                           const events::EventsSource &source, FileEvenings *evenings)
 {
     fpenv::reset();
     const qint64 count = dayfile::wholeRecords(records.size());
@@ -43,14 +56,25 @@ TailState continueBacktest(QByteArrayView records, const QString &fileName, int 
     });
     reader.addRecords(records.sliced(first * dayfile::kRecordSize, (count - first) * dayfile::kRecordSize), first + 1);
     const events::PlacedEvents placed = analyser.placed();
+    const bool whole = evenings != nullptr && from.settled == 0;
+    if (whole)
+        *evenings = predictionsOf(days);
     const std::vector<bool> spoilt = exRightsDays(fileName, rows, horizon, placed);
     days.erase(std::remove_if(days.begin(), days.end(), [&](const DaySignal &day) { return spoilt[day.row]; }),
                days.end());
     TailState state{count, std::max(from.settled, count - horizon), from.settledFigures, {}};
     const auto unsettled = std::find_if(days.begin(), days.end(),
                                         [&](const DaySignal &day) { return first + day.row >= state.settled; });
-    addTally(state.settledFigures, runBacktest(rows, {days.begin(), unsettled}, horizon, placed).summary.all);
+    const BacktestResult settled = runBacktest(rows, {days.begin(), unsettled}, horizon, placed);
+    addTally(state.settledFigures, settled.summary.all);
     state.figures = state.settledFigures;
-    addTally(state.figures, runBacktest(std::move(rows), {unsettled, days.end()}, horizon, placed).summary.all);
+    const BacktestResult rest = runBacktest(std::move(rows), {unsettled, days.end()}, horizon, placed);
+    addTally(state.figures, rest.summary.all);
+    if (whole) {
+        std::vector<Resolution> &resolutions = evenings->resolutions[horizon];
+        resolutions = resolutionsOf(settled.trades);
+        const std::vector<Resolution> more = resolutionsOf(rest.trades);
+        resolutions.insert(resolutions.end(), more.begin(), more.end());
+    }
     return state;
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "backtestfigures.h"
+#include "eveningscache.h"
 
 #include "events/eventslocation.h"
 
@@ -25,6 +26,7 @@ struct TailState
 // records: the file's whole records, of which from covered the first
 // from.records unchanged; from = {} works out every day. Events from
 // a source that changed need from = {}. Throws BarFileError as the reader
-// does for the records it reads.
+// does for the records it reads. With from = {} and evenings given, the
+// file's evenings with the horizon (eveningscache.h) come with it.
 TailState continueBacktest(QByteArrayView records, const QString &fileName, int horizon, const TailState &from,
-                           const events::EventsSource &source = {});
+                           const events::EventsSource &source = {}, FileEvenings *evenings = nullptr);

@@ -384,6 +384,13 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
     </message>
 </context>
 <context>
+    <name>CompactRows</name>
+    <message>
+        <source>the price %1 lies beyond what the portfolio holds of a file&apos;s prices</source>
+        <translation>价格 %1 超出组合所能容纳的价格范围</translation>
+    </message>
+</context>
+<context>
     <name>DayFile</name>
     <message>
         <source>the date %1 does not exist</source>
@@ -688,6 +695,10 @@ Settings: %4</source>
 <context>
     <name>PortfolioCommand</name>
     <message>
+        <source>Analyse every file again, without the cache in %1.</source>
+        <translation>不用 %1 中的缓存，全部文件重新分析。</translation>
+    </message>
+    <message>
         <source>Stocks held at most, each bought with equity / N (default %1); a list such as 1,3,5 sweeps.</source>
         <translation>最多持股只数，每只以总资产 / N 买入（默认 %1）；给出 1,3,5 这样的列表则做参数扫描。</translation>
     </message>
@@ -738,12 +749,14 @@ placed, each with at most equity / N. Each evening the predicting stocks not hel
 closed predictions, are ranked by the lower bound of the 95 % Wilson interval of their track record
 and the best take the free places. Index files (sh000, sh880, sh881, sh999, sz399) are not traded.
 With lists for --positions and --horizon, one line per combination (the sweep).
+Each file&apos;s analysis is kept in the scan&apos;s cache; a file analysed before is only read.
 Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage.</source>
         <translation>把这些行情文件作为一个账户，按 A 股规则逐日交易，并与比较基准对照。
 每日先卖出持仓（到达卖点，否则到期），再按下单先后买入委托，每笔至多总资产 / N。
 每晚对有预测、未持有且至少有 M 笔已了结预测的个股，按其战绩 95 % Wilson 区间下限排名，
 名列前茅者占据空余仓位。指数文件（sh000、sh880、sh881、sh999、sz399）不参与交易。
 --positions 和 --horizon 给出列表时，每个组合一行（参数扫描）。
+每个文件的分析结果保存在扫描的缓存中；已分析过的文件只需读取。
 退出状态：0 所有文件均已读取，1 有文件无法读取或写入，2 用法错误。</translation>
     </message>
     <message>
