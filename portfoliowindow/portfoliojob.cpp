@@ -1,6 +1,8 @@
 #include "portfoliojob.h"
 
 #include "portfolio/benchmarkfile.h"
+#include "scan/eveningscache.h"
+#include "scan/figurescache.h"
 
 #include "platform/failure.h"
 
@@ -67,12 +69,18 @@ PortfolioOutcome workPortfolio(const QStringList &files, const PortfolioRequest 
             return outcome;
         }
     }
-    PortfolioMarket market =
-        loadMarket(tradedFiles(files, request.benchmarkFile), request.horizons, [&](qsizetype done, qsizetype total) {
+    // The scan's cache, as the command uses it: a folder scanned before is only read.
+    const QStringList traded = tradedFiles(files, request.benchmarkFile);
+    EveningsCache cache(FiguresCache::defaultPath(), traded, request.horizons);
+    PortfolioMarket market = loadMarket(
+        traded, request.horizons,
+        [&](qsizetype done, qsizetype total) {
             stopIfAsked(control);
             if (control.progress)
                 control.progress(done, total);
-        });
+        },
+        &cache);
+    cache.save();
     stopIfAsked(control);
     outcome.errors = market.errors;
     const std::vector<QDate> calendar = market.calendar.calendar(request.from, request.to);

@@ -52,8 +52,9 @@ QString outcomeText(PositionOutcome outcome)
 Price closeOn(const PortfolioStock &stock, const QDate &day)
 {
     const auto after = std::upper_bound(stock.rows.begin(), stock.rows.end(), day,
-                                        [](const QDate &d, const AccountRow &row) { return d < row.date; });
-    return after == stock.rows.begin() ? stock.rows.front().close : std::prev(after)->close;
+                                        [](const QDate &d, const CompactRow &row) { return d < row.date; });
+    const auto row = after == stock.rows.begin() ? 0 : std::distance(stock.rows.begin(), after) - 1;
+    return stock.rows.close(std::size_t(row));
 }
 
 } // namespace
