@@ -8,6 +8,7 @@
 #include "tradetables.h"
 
 #include "charts/replacechart.h"
+#include "guide/guidewindow.h"
 #include "mainwindow/menuitems.h"
 
 #include "bars/marketfolders.h"
@@ -171,6 +172,7 @@ QMenuBar *PortfolioWindow::createMenus()
             "Ctrl+E\tsave the page's table as CSV\n"
             "Ctrl+W\tclose the window"));
     });
+    menuitems::add(help, "Guide", tr("User &guide"), QKeySequence(), this, [this] { GuideWindow::showFor(*this); });
     return menus;
 }
 

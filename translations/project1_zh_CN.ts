@@ -1362,6 +1362,10 @@ Ctrl+W	关闭窗口</translation>
         <source>Positions</source>
         <translation>持仓</translation>
     </message>
+    <message>
+        <source>User &amp;guide</source>
+        <translation>用户指南(&amp;G)</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesDialog</name>

@@ -5,6 +5,7 @@
 #include "backtestwindow/backtestwindow.h"
 #include "guide/guidetext.h"
 #include "guide/guidewindow.h"
+#include "portfoliowindow/portfoliowindow.h"
 #include "scanwindow/scanwindow.h"
 #include "settings/settingsfile.h"
 #include "scopedcachehome.h"
@@ -223,12 +224,15 @@ public:
     std::unique_ptr<ProgramWindows> windows;
 };
 
-TEST_F(GuideItem, OpensTheGuideFromTheMainScanAndBacktestWindows)
+TEST_F(GuideItem, OpensTheGuideFromTheMainScanPortfolioAndBacktestWindows)
 {
     opensOneGuide(windows->window);
     ScanWindow *scan = windows->scans.open(workDir.filePath(QString()));
     ASSERT_NE(scan, nullptr);
     opensOneGuide(*scan);
+    PortfolioWindow *portfolio = scan->openPortfolio();
+    ASSERT_NE(portfolio, nullptr);
+    opensOneGuide(*portfolio);
     BacktestWindow *backtest = windows->backtests.openFile(QStringLiteral(BARS_TEST_DATA "/ttrc-1985.csv"));
     ASSERT_NE(backtest, nullptr);
     opensOneGuide(*backtest);
