@@ -9,11 +9,8 @@ cd "$(dirname "$0")/.."
 
 build=$(realpath "${1:-build}")
 docs=$PWD/docs
-if [ -z "${SCREENSHOTS_INSIDE_XVFB:-}" ]; then
-    # From a random display number: a server that has just ended on the
-    # first free one may still remove the socket a new one made there.
-    SCREENSHOTS_INSIDE_XVFB=1 exec xvfb-run -a -n $((100 + RANDOM % 5000)) -s "-screen 0 1280x1024x24" "$self" "$@"
-fi
+source scripts/virtualscreen.sh
+onVirtualScreen 1280x1024 "$self" "$@"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
