@@ -300,12 +300,14 @@ void BarParser::checkRange(const Bar &bar) const
 {
     if (bar.highValue < bar.lowValue)
         fail(PriceFileError::tr("the high %1 is below the low %2").arg(bar.high, bar.low));
-    const auto checkWithin = [&](const QString &name, Extended value, const QString &text) {
+    // The name is translated only for a row that fails: not a lookup a row.
+    const auto checkWithin = [&](Column column, Extended value, const QString &text) {
         if (value < bar.lowValue || value > bar.highValue)
-            fail(PriceFileError::tr("the %1 %2 lies outside the low %3 and the high %4").arg(name, text, bar.low, bar.high));
+            fail(PriceFileError::tr("the %1 %2 lies outside the low %3 and the high %4")
+                     .arg(PriceFileError::tr(kFieldNames[column]), text, bar.low, bar.high));
     };
-    checkWithin(PriceFileError::tr(kFieldNames[Open]), bar.openValue, bar.open);
-    checkWithin(PriceFileError::tr(kFieldNames[Close]), bar.closeValue, bar.close);
+    checkWithin(Open, bar.openValue, bar.open);
+    checkWithin(Close, bar.closeValue, bar.close);
 }
 
 QString BarParser::decoded(QByteArrayView bytes) const

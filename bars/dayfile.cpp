@@ -124,12 +124,14 @@ void RecordReader::addRecord(const char *record, qint64 number)
     price(Volume, bar_.volume, bar_.volumeValue, 0);
     if (bar_.highValue < bar_.lowValue)
         fail(number, DayFile::tr("the high %1 is below the low %2").arg(bar_.high, bar_.low));
-    const auto checkWithin = [&](const QString &what, Extended value, const QString &text) {
-        if (value < bar_.lowValue || value > bar_.highValue)
-            fail(number, what.arg(text, bar_.low, bar_.high));
-    };
-    checkWithin(DayFile::tr("the open %1 lies outside the low %2 and the high %3"), bar_.openValue, bar_.open);
-    checkWithin(DayFile::tr("the close %1 lies outside the low %2 and the high %3"), bar_.closeValue, bar_.close);
+    // Messages are translated only for a record that fails: a lookup for
+    // every record took a sixth of a scan, its threads contending for the
+    // translators' lock.
+    const auto outside = [&](Extended value) { return value < bar_.lowValue || value > bar_.highValue; };
+    if (outside(bar_.openValue))
+        fail(number, DayFile::tr("the open %1 lies outside the low %2 and the high %3").arg(bar_.open, bar_.low, bar_.high));
+    if (outside(bar_.closeValue))
+        fail(number, DayFile::tr("the close %1 lies outside the low %2 and the high %3").arg(bar_.close, bar_.low, bar_.high));
     previous_ = date;
     sink_(bar_);
 }
