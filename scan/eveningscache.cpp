@@ -109,9 +109,9 @@ qint64 entrySum(const QByteArray &blob, qint64 number)
 } // namespace
 
 EveningsCache::EveningsCache(const QString &databasePath, const QStringList &files, const std::vector<int> &horizons)
-    : databasePath_(databasePath), horizons_(horizons)
+    : horizons_(horizons), writer_(databasePath)
 {
-    cachedatabase::Connection connection(databasePath_);
+    cachedatabase::Connection connection(databasePath);
     usable_ = connection.isOpen() && !connection.prepareTables().isValid();
     if (usable_)
         load(connection.database(), files);
@@ -194,30 +194,39 @@ std::optional<FileEvenings> EveningsCache::take(const EveningsKey &key)
 
 void EveningsCache::add(const EveningsKey &key, const FileEvenings &evenings)
 {
-    if (!usable_)
-        return;
-    std::vector<KeyedEvenings> batch;
-    {
-        const QMutexLocker locker(&mutex_);
-        fresh_.push_back({key, evenings});
-        if (fresh_.size() < kBatch)
-            return;
-        batch.swap(fresh_);
-    }
-    write(batch);
+    if (usable_)
+        writer_.add({key, evenings});
 }
 
 void EveningsCache::save()
 {
+    writer_.flush();
+}
+
+void EveningsWriter::add(KeyedEvenings entry)
+{
     std::vector<KeyedEvenings> batch;
     {
         const QMutexLocker locker(&mutex_);
-        batch.swap(fresh_);
+        waiting_.push_back(std::move(entry));
+        if (waiting_.size() < kBatch)
+            return;
+        batch.swap(waiting_);
     }
     write(batch);
 }
 
-void EveningsCache::write(const std::vector<KeyedEvenings> &batch) const
+void EveningsWriter::flush()
+{
+    std::vector<KeyedEvenings> batch;
+    {
+        const QMutexLocker locker(&mutex_);
+        batch.swap(waiting_);
+    }
+    write(batch);
+}
+
+void EveningsWriter::write(const std::vector<KeyedEvenings> &batch) const
 {
     if (batch.empty())
         return;

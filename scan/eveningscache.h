@@ -9,8 +9,7 @@
 // own contents: a damaged one is worked out again. The cache is only a
 // speed-up: a database that is missing, damaged, from another version,
 // read-only or held by another program is passed by. take(), add() and
-// save() may be called from any thread; add() keeps entries in the
-// database a batch at a time as they come.
+// save() may be called from any thread.
 #pragma once
 
 #include "account/compactrows.h"
@@ -61,6 +60,28 @@ std::vector<Resolution> resolutionsOf(const std::vector<Trade> &trades);
 // it was.
 void writeEvenings(QSqlDatabase database, const std::vector<KeyedEvenings> &entries);
 
+// Entries kept in the database a batch at a time as they come, so that few
+// wait in memory: a market's evenings would take hundreds of megabytes.
+// add() may be called from any thread.
+class EveningsWriter
+{
+public:
+    explicit EveningsWriter(const QString &databasePath) : databasePath_(databasePath) {}
+    EveningsWriter(const EveningsWriter &) = delete;
+    EveningsWriter &operator=(const EveningsWriter &) = delete;
+
+    void add(KeyedEvenings entry);
+    // Keeps what is still waiting; a failure leaves the database as it was.
+    void flush();
+
+private:
+    void write(const std::vector<KeyedEvenings> &batch) const;
+
+    QString databasePath_;
+    QMutex mutex_;
+    std::vector<KeyedEvenings> waiting_;
+};
+
 class EveningsCache
 {
 public:
@@ -85,13 +106,10 @@ public:
 
 private:
     void load(const QSqlDatabase &database, const QStringList &files);
-    void write(const std::vector<KeyedEvenings> &batch) const;
 
-    QString databasePath_;
     std::vector<int> horizons_;
     bool usable_ = false;
     // Filled once, then only its entries handed over, each by one thread.
     std::unordered_map<QString, KeyedEvenings> loaded_;
-    QMutex mutex_;
-    std::vector<KeyedEvenings> fresh_;
+    EveningsWriter writer_;
 };

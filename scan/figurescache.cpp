@@ -87,7 +87,8 @@ QString FiguresCache::defaultPath()
            + QStringLiteral("/org.vorelan.Project1/scan.sqlite");
 }
 
-FiguresCache::FiguresCache(const QString &databasePath, int horizon) : databasePath_(databasePath), horizon_(horizon)
+FiguresCache::FiguresCache(const QString &databasePath, int horizon)
+    : databasePath_(databasePath), horizon_(horizon), evenings_(databasePath)
 {
     cachedatabase::Connection connection(databasePath_);
     usable_ = connection.isOpen() && prepare(connection) && load(connection.database());
@@ -176,10 +177,10 @@ BacktestFigures FiguresCache::dayFileFigures(const QString &fileName, Entry entr
     FileEvenings evenings;
     const bool whole = from.records == 0;
     entry.state = continueBacktest(records, fileName, horizon_, from, events, whole ? &evenings : nullptr);
+    if (whole)
+        evenings_.add({{entry.path, entry.checksum, entry.eventsChecksum}, std::move(evenings)});
     const QMutexLocker locker(&mutex_);
     fresh_.push_back(entry);
-    if (whole)
-        freshEvenings_.push_back({{entry.path, entry.checksum, entry.eventsChecksum}, std::move(evenings)});
     return entry.state.figures;
 }
 
@@ -188,12 +189,10 @@ void FiguresCache::save()
     if (!usable_ || fresh_.empty())
         return;
     cachedatabase::Connection connection(databasePath_);
-    if (connection.isOpen()) {
+    if (connection.isOpen())
         write(connection.database());
-        writeEvenings(connection.database(), freshEvenings_);
-    }
     fresh_.clear();
-    freshEvenings_.clear();
+    evenings_.flush();
 }
 
 void FiguresCache::write(QSqlDatabase database)

@@ -11,9 +11,9 @@
 // is missing, damaged, from another version, read-only or held by another
 // scan is rebuilt or passed by, and the answer is always that of
 // backtestFigures. A day file worked out whole leaves its evenings for the
-// portfolio beside its figures (eveningscache.h). Loading (at construction) and save() may run in
-// different threads; figures() may be called from any thread, but not
-// while save() runs.
+// portfolio beside its figures (eveningscache.h), kept as they come.
+// Loading (at construction) and save() may run in different threads;
+// figures() may be called from any thread, but not while save() runs.
 #pragma once
 
 #include "eveningscache.h"
@@ -70,5 +70,5 @@ private:
     QHash<QString, Entry> loaded_;
     QMutex mutex_;
     std::vector<Entry> fresh_;
-    std::vector<KeyedEvenings> freshEvenings_;
+    EveningsWriter evenings_;
 };
