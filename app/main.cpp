@@ -6,11 +6,13 @@
 
 #include "platform/fpenv.h"
 #include "platform/localesettings.h"
+#include "platform/memoryreuse.h"
 
 #include <QFileInfo>
 
 int main(int argc, char *argv[])
 {
+    memoryreuse::keepFreedBlocks();
     fpenv::reset();
     if (const commandline::Command command = commandline::withoutWindow(argc, argv))
         return command(argc, argv);
