@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <atomic>
@@ -53,9 +54,11 @@ struct Outcome
 
 // A file that cannot be read (work throws Failure), or that runs out of
 // memory, fails alone: its outcome carries the error and the others go on.
+// A window passes a pool of its own, leaving Qt's global pool to painting.
 template <typename Result>
 void reportedInOrder(const QStringList &files, const std::function<Result(const QString &)> &work,
-                     const std::function<void(const Outcome<Result> &)> &report)
+                     const std::function<void(const Outcome<Result> &)> &report,
+                     QThreadPool *pool = QThreadPool::globalInstance())
 {
     const auto workOrFail = [&work](const QString &fileName) {
         Outcome<Result> outcome{fileName, {}, {}};
@@ -74,7 +77,7 @@ void reportedInOrder(const QStringList &files, const std::function<Result(const 
     };
     // The events folders are listed once for all the files.
     const events::ListedFolders listed;
-    QtConcurrent::blockingMappedReduced<int>(files, workOrFail, reportOne,
+    QtConcurrent::blockingMappedReduced<int>(pool, files, workOrFail, reportOne,
                                              QtConcurrent::OrderedReduce | QtConcurrent::SequentialReduce);
 }
 

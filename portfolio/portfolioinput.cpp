@@ -123,7 +123,7 @@ QStringList tradedFiles(const QStringList &files, const QString &benchmarkFile)
 }
 
 PortfolioMarket loadMarket(const QStringList &files, const std::vector<int> &horizons, const LoadProgress &progress,
-                           EveningsCache *cache)
+                           EveningsCache *cache, QThreadPool *pool)
 {
     PortfolioMarket market;
     std::vector<LoadedStock> loaded;
@@ -141,7 +141,8 @@ PortfolioMarket loadMarket(const QStringList &files, const std::vector<int> &hor
                 market.errors.append(outcome.error);
             else
                 loaded.push_back(outcome.result);
-        });
+        },
+        pool);
     std::sort(loaded.begin(), loaded.end(), [](const LoadedStock &a, const LoadedStock &b) {
         return std::tie(a.stock.market, a.stock.code) < std::tie(b.stock.market, b.stock.code);
     });

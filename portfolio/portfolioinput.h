@@ -12,6 +12,7 @@
 #include "portfoliorun.h"
 
 #include <QStringList>
+#include <QThreadPool>
 #include <functional>
 
 class EveningsCache;
@@ -29,6 +30,8 @@ using LoadProgress = std::function<void(qsizetype done, qsizetype total)>;
 
 // The files that are traded: not index files, not the benchmark's.
 QStringList tradedFiles(const QStringList &files, const QString &benchmarkFile);
-// cache: made for these files and horizons; saved by the caller.
+// cache: made for these files and horizons; saved by the caller. The files
+// are read on the pool's threads.
 PortfolioMarket loadMarket(const QStringList &files, const std::vector<int> &horizons,
-                           const LoadProgress &progress = {}, EveningsCache *cache = nullptr);
+                           const LoadProgress &progress = {}, EveningsCache *cache = nullptr,
+                           QThreadPool *pool = QThreadPool::globalInstance());

@@ -67,7 +67,7 @@ QStringList textCells(const std::optional<SweepFigures> &figures)
 
 std::vector<SweepLine> sweepPortfolio(const PortfolioMarket &market, const std::vector<QDate> &calendar,
                                       const std::vector<int> &positions, const std::vector<int> &horizons,
-                                      const PortfolioRules &rules, const QDate &split)
+                                      const PortfolioRules &rules, const QDate &split, QThreadPool *pool)
 {
     const auto splitAt = std::size_t(std::lower_bound(calendar.begin(), calendar.end(), split) - calendar.begin());
     const bool splits = split.isValid() && splitAt > 0 && splitAt < calendar.size();
@@ -77,7 +77,7 @@ std::vector<SweepLine> sweepPortfolio(const PortfolioMarket &market, const std::
             combinations.emplace_back(h, n);
     }
     // The runs share the market read once, and run on all cores.
-    return QtConcurrent::blockingMapped<std::vector<SweepLine>>(combinations, [&](const std::pair<std::size_t, int> &c) {
+    return QtConcurrent::blockingMapped<std::vector<SweepLine>>(pool, combinations, [&](const std::pair<std::size_t, int> &c) {
         const auto [h, n] = c;
         PortfolioRules combination = rules;
         combination.positions = n;

@@ -10,6 +10,7 @@
 #include "account/report.h"
 
 #include <QByteArray>
+#include <QThreadPool>
 #include <optional>
 
 struct SweepFigures
@@ -27,9 +28,11 @@ struct SweepLine
     std::optional<SweepFigures> after;
 };
 
-// horizons as market.records holds them; rules give the rest.
+// horizons as market.records holds them; rules give the rest. The runs go
+// to the pool's threads.
 std::vector<SweepLine> sweepPortfolio(const PortfolioMarket &market, const std::vector<QDate> &calendar,
                                       const std::vector<int> &positions, const std::vector<int> &horizons,
-                                      const PortfolioRules &rules, const QDate &split);
+                                      const PortfolioRules &rules, const QDate &split,
+                                      QThreadPool *pool = QThreadPool::globalInstance());
 QByteArray sweepCsv(const std::vector<SweepLine> &lines);
 QString sweepText(const std::vector<SweepLine> &lines);

@@ -7,6 +7,7 @@
 #include "platform/failure.h"
 
 #include <QCoreApplication>
+#include <QThreadPool>
 
 namespace {
 
@@ -24,12 +25,13 @@ void stopIfAsked(const PortfolioControl &control)
 // One number of positions at a time, every horizon with it, so that a stop
 // waits for those runs at most; the lines in the sweep's own order.
 std::vector<SweepLine> sweepStoppably(const PortfolioMarket &market, const std::vector<QDate> &calendar,
-                                      const PortfolioRequest &request, const PortfolioControl &control)
+                                      const PortfolioRequest &request, const PortfolioControl &control,
+                                      QThreadPool &workers)
 {
     std::vector<std::vector<SweepLine>> byPositions;
     for (const int n : request.positions) {
         stopIfAsked(control);
-        byPositions.push_back(sweepPortfolio(market, calendar, {n}, request.horizons, request.rules, request.split));
+        byPositions.push_back(sweepPortfolio(market, calendar, {n}, request.horizons, request.rules, request.split, &workers));
     }
     std::vector<SweepLine> lines;
     for (std::size_t h = 0; h < request.horizons.size(); ++h) {
@@ -71,6 +73,9 @@ PortfolioOutcome workPortfolio(const QStringList &files, const PortfolioRequest 
     }
     // The scan's cache, as the command uses it: a folder scanned before is only read.
     const QStringList traded = tradedFiles(files, request.benchmarkFile);
+    // Threads of the run's own: Qt paints large areas with help from its
+    // global pool and waits for it, so a run there would hold up the window.
+    QThreadPool workers;
     EveningsCache cache(FiguresCache::defaultPath(), traded, request.horizons);
     PortfolioMarket market = loadMarket(
         traded, request.horizons,
@@ -79,7 +84,7 @@ PortfolioOutcome workPortfolio(const QStringList &files, const PortfolioRequest 
             if (control.progress)
                 control.progress(done, total);
         },
-        &cache);
+        &cache, &workers);
     cache.save();
     stopIfAsked(control);
     outcome.errors = market.errors;
@@ -94,7 +99,7 @@ PortfolioOutcome workPortfolio(const QStringList &files, const PortfolioRequest 
     outcome.result = runPortfolio(market.stocks, market.records[0], calendar, benchmark, request.rules);
     outcome.report = portfolioReport(outcome.result, request.rules, outcome.withBenchmark);
     if (request.sweeps())
-        outcome.sweep = sweepStoppably(market, calendar, request, control);
+        outcome.sweep = sweepStoppably(market, calendar, request, control, workers);
     outcome.stocks = std::move(market.stocks);
     keepTradedRowsOnly(outcome);
     return outcome;

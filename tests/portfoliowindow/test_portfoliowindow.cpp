@@ -30,9 +30,13 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -317,6 +321,35 @@ TEST_F(BusyMarketTest, AStoppedRunLeavesMostFilesUnread)
     const QStringList files = priceFilesOf({market});
     EXPECT_THROW(workPortfolio(files, request, control), PortfolioStopped);
     EXPECT_LT(asked, files.size() / 2) << "files were read after the stop";
+}
+
+// Qt paints large areas with help from its global pool and waits for it:
+// a run that filled the pool would hold up every repaint of the window.
+TEST_F(BusyMarketTest, ARunLeavesQtsGlobalPoolFreeForPainting)
+{
+    PortfolioRequest request;
+    request.positions = {1, 3};
+    request.horizons = {5, 10};
+    std::atomic<bool> running{true};
+    std::atomic<int> busiest{0};
+    std::thread watch([&] {
+        while (running) {
+            busiest = std::max(busiest.load(), QThreadPool::globalInstance()->activeThreadCount());
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    std::atomic<int> filesRead{0};
+    PortfolioControl control;
+    control.progress = [&](qsizetype done, qsizetype) {
+        filesRead = int(done);
+        busiest = std::max(busiest.load(), QThreadPool::globalInstance()->activeThreadCount());
+    };
+    const PortfolioOutcome outcome = workPortfolio(priceFilesOf({market}), request, control);
+    running = false;
+    watch.join();
+    EXPECT_GT(filesRead, kCopies);
+    EXPECT_EQ(outcome.sweep.size(), 4U);
+    EXPECT_EQ(busiest, 0);
 }
 
 TEST_F(BusyMarketTest, CancelStopsTheRunAndLeavesTheWindowUsable)
