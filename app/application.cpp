@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "windowroles.h"
+
 #include "platform/failure.h"
 #include "platform/fpenv.h"
 #include "platform/messageboxes.h"
@@ -10,6 +12,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     // Lets the desktop match the window with its menu entry and icon.
     setDesktopFileName(QStringLiteral("org.vorelan.Project1"));
+    windowroles::install();
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -107,6 +107,8 @@ def main():
     press("Return")
 
     scan = wait_for("Enter in the dialog opened no scan window", lambda: window(app, "Scan market"))
+    if scan.getRoleName() != "frame":
+        sys.exit(f"FAIL: the scan window is announced as a {scan.getRoleName()}, not a frame")
     title = give_focus(pid, "^Scan market - ")
     if title != f"Scan market - {market}":
         sys.exit(f"FAIL: the scan window's title reads {title!r}")
@@ -149,6 +151,8 @@ def main():
     backtest = wait_for("Ctrl+B opened no backtest window", lambda: window(app, "Backtest - "))
     if backtest.name != f"Backtest - {code}.csv":
         sys.exit(f"FAIL: the backtest window is titled {backtest.name!r}")
+    if backtest.getRoleName() != "frame":
+        sys.exit(f"FAIL: the backtest window is announced as a {backtest.getRoleName()}, not a frame")
     summary = wait_for("the backtest window has no summary", lambda: pyatspi.findDescendant(
         backtest, lambda n: n is not None and n.name == "Backtest summary"))
     print(f"Ctrl+B: {backtest.name!r} with its {summary.getRoleName()} {summary.name!r}")

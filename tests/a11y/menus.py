@@ -83,7 +83,7 @@ def check(frame, expected, title):
 def main():
     app = find_application(sys.argv[1], 30)
     check(window(app, "frame", "Vorelan"), MAIN_WINDOW, "main window")
-    check(window(app, "filler", "Scan market"), SCAN_WINDOW, "scan window")
+    check(window(app, "frame", "Scan market"), SCAN_WINDOW, "scan window")
 
 
 main()
