@@ -21,11 +21,6 @@ namespace {
 
 const QString kLastFolderKey = QStringLiteral("priceFiles/lastFolder");
 
-QSettings settings()
-{
-    return QSettings(QStringLiteral("Project1"), QStringLiteral("Project1"));
-}
-
 QString chooseWithDialog(TForm1 &form, const QString &folder)
 {
     return QFileDialog::getOpenFileName(&form, QString(), folder,
@@ -68,7 +63,7 @@ void PriceFileLoader::load(const QString &fileName)
         setField(form_.Edit10, file.fields.volume3);
         setField(form_.Edit11, file.stockCode);
         lastFile_ = fileName;
-        QSettings remembered = settings();
+        QSettings remembered = settingsfile::open();
         RecentPlaces(remembered, RecentPlaces::Kind::Files).add(fileName);
     } catch (const std::exception &) {
         reportHandlerError();
@@ -77,10 +72,10 @@ void PriceFileLoader::load(const QString &fileName)
 
 void PriceFileLoader::open()
 {
-    const QString fileName = chooseFile_(form_, settings().value(kLastFolderKey).toString());
+    const QString fileName = chooseFile_(form_, settingsfile::open().value(kLastFolderKey).toString());
     if (fileName.isEmpty())
         return;
-    settings().setValue(kLastFolderKey, QFileInfo(fileName).absolutePath());
+    settingsfile::open().setValue(kLastFolderKey, QFileInfo(fileName).absolutePath());
     load(fileName);
 }
 

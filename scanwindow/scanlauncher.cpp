@@ -32,6 +32,13 @@ private:
     MessageBoxes &previous_;
 };
 
+void showInFront(QWidget &window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 } // namespace
 
 ScanLauncher::ScanLauncher(TForm1 &form, PriceFileLoader &loader, BacktestLauncher &backtests)
@@ -75,9 +82,7 @@ ScanWindow *ScanLauncher::windowForScans()
 ScanWindow *ScanLauncher::open(const QString &folder)
 {
     ScanWindow *window = windowForScans();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    showInFront(*window);
     window->scanFolder(folder);
     return window;
 }
@@ -85,7 +90,7 @@ ScanWindow *ScanLauncher::open(const QString &folder)
 ScanWindow *ScanLauncher::ask()
 {
     ScanWindow *window = windowForScans();
-    window->show();
+    showInFront(*window);
     window->chooseFolder();
     return window;
 }
@@ -93,10 +98,7 @@ ScanWindow *ScanLauncher::ask()
 void ScanLauncher::fillFields(const QString &fileName)
 {
     loader_.load(fileName);
-    QWidget *window = form_.window(); // the form, or the window holding it under the menus
-    window->show();
-    window->raise();
-    window->activateWindow();
+    showInFront(*form_.window()); // the form, or the window holding it under the menus
 }
 
 // What 分析 appends for each file: its fields filled as Ctrl+O does, then

@@ -75,11 +75,6 @@ void describe(QWidget *widget, const QString &name, const QString &description)
     widget->setAccessibleDescription(description);
 }
 
-QSettings scanSettings()
-{
-    return QSettings(QStringLiteral("Project1"), QStringLiteral("Project1"));
-}
-
 } // namespace
 
 ScanWindow::ScanWindow(QWidget *parent)
@@ -230,7 +225,7 @@ void ScanWindow::buildControls()
 void ScanWindow::scanFolder(const QString &folder)
 {
     folder_ = folder;
-    QSettings settings = scanSettings();
+    QSettings settings = settingsfile::open();
     settings.setValue(kLastFolderKey, folder);
     RecentPlaces(settings, RecentPlaces::Kind::Folders).add(folder);
     setWindowTitle(tr("Scan market") + QStringLiteral(" - ") + folder);
@@ -296,7 +291,7 @@ QMenuBar *ScanWindow::createMenus(QPushButton *addToLog, QPushButton *exportButt
 
 QString ScanWindow::lastFolder()
 {
-    return scanSettings().value(kLastFolderKey).toString();
+    return settingsfile::open().value(kLastFolderKey).toString();
 }
 
 void ScanWindow::chooseFolder()
