@@ -151,6 +151,25 @@ TEST_F(PortfolioCache, AfterAScanOfTheFilesOnlyReadsThem)
     EXPECT_EQ(taken(load({5, 10})), QStringList()) << "a horizon the scan did not work out";
 }
 
+// A market's evenings take hundreds of megabytes: a scan keeps them in the
+// database as they come, not all in memory until it saves its figures.
+TEST_F(PortfolioCache, AScanKeepsEveningsAsTheyComeNotAllAtTheEnd)
+{
+    constexpr int kCopies = 150;
+    QStringList many;
+    for (int i = 0; i < kCopies; ++i) {
+        const QString copy = path(QStringLiteral("vipdoc/sh/lday/sh601%1.day").arg(i, 3, 10, QLatin1Char('0')));
+        ASSERT_TRUE(QFile::copy(files[i % files.size()], copy));
+        many << copy;
+    }
+    FiguresCache figures(database, 10);
+    scanFiles(many, 10, [&](const QString &file, int) { return figures.figures(file); });
+    const int kept = cachedatabase::run(database, QStringLiteral("SELECT COUNT(*) FROM evenings")).toInt();
+    EXPECT_GE(kept, kCopies / 2) << "before the save";
+    figures.save();
+    EXPECT_EQ(cachedatabase::run(database, QStringLiteral("SELECT COUNT(*) FROM evenings")).toInt(), kCopies);
+}
+
 struct Change
 {
     const char *name;
