@@ -5,7 +5,7 @@
 # Sets python, work and pids (killed at exit).
 python=/usr/bin/python3 # Debian's, which has pyatspi
 launcher=/usr/libexec/at-spi-bus-launcher
-for tool in xvfb-run dbus-run-session "$python" "$launcher"; do
+for tool in xvfb-run xdpyinfo dbus-run-session "$python" "$launcher"; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIPPED: $tool is not installed; the accessibility test needs it" >&2
         exit 77
@@ -20,6 +20,9 @@ if [ -z "${A11Y_INSIDE_SESSION:-}" ]; then
     # first free one may still remove the socket a new one made there.
     A11Y_INSIDE_SESSION=1 exec dbus-run-session -- xvfb-run -a -n $((100 + RANDOM % 5000)) -s "-screen 0 $screen" "$0" "$@"
 fi
+
+source "$(dirname "${BASH_SOURCE[0]}")/../waitfordisplay.sh"
+wait_for_display
 
 work=$(mktemp -d)
 pids=()

@@ -7,7 +7,7 @@ set -euo pipefail
 
 program=$(realpath "${@: -1}")
 runner=("${@:1:$#-1}") # an emulator for a program built for another processor
-for tool in xvfb-run xdotool iconv; do
+for tool in xvfb-run xdpyinfo xdotool iconv; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIPPED: $tool is not installed; the end-to-end session needs it" >&2
         exit 77
@@ -18,6 +18,9 @@ if [ -z "${E2E_INSIDE_XVFB:-}" ]; then
     # first free one may still remove the socket a new one made there.
     E2E_INSIDE_XVFB=1 exec xvfb-run -a -n $((100 + RANDOM % 5000)) -s "-screen 0 1024x768x24" "$0" "$@"
 fi
+
+source "$(dirname "$(realpath "$0")")/../waitfordisplay.sh"
+wait_for_display
 
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT

@@ -1,0 +1,11 @@
+# Sourced by the scripts that start the program on a virtual X screen:
+# xvfb-run's new server may not take connections at once, and the program
+# gives up on a display it cannot reach. Waits up to ten seconds.
+wait_for_display() {
+    for _ in $(seq 100); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "the virtual screen $DISPLAY takes no connections" >&2
+    return 1
+}
