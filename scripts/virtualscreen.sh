@@ -7,6 +7,6 @@ onVirtualScreen() {
     if [ -z "${SCREENSHOTS_INSIDE_XVFB:-}" ]; then
         # From a random display number: a server that has just ended on the
         # first free one may still remove the socket a new one made there.
-        SCREENSHOTS_INSIDE_XVFB=1 exec xvfb-run -a -n $((100 + RANDOM % 5000)) -s "-screen 0 ${size}x24" "$@"
+        SCREENSHOTS_INSIDE_XVFB=1 exec xvfb-run -a -n $((100 + RANDOM % 5000)) -s "-screen 0 ${size}x24 -noreset" "$@"
     fi
 }

@@ -16,7 +16,7 @@ done
 if [ -z "${E2E_INSIDE_XVFB:-}" ]; then
     # From a random display number: a server that has just ended on the
     # first free one may still remove the socket a new one made there.
-    E2E_INSIDE_XVFB=1 exec xvfb-run -a -n $((100 + RANDOM % 5000)) -s "-screen 0 1024x768x24" "$0" "$@"
+    E2E_INSIDE_XVFB=1 exec xvfb-run -a -n $((100 + RANDOM % 5000)) -s "-screen 0 1024x768x24 -noreset" "$0" "$@"
 fi
 
 source "$(dirname "$(realpath "$0")")/../waitfordisplay.sh"
