@@ -14,7 +14,6 @@ if ! command -v xdotool >/dev/null; then
     echo "SKIPPED: xdotool is not installed; the keyboard walk needs it" >&2
     exit 77
 fi
-export XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 
 mkdir market
 cp "$data/bars/data/ttrc-1985.csv" market/ttrc-1985.csv

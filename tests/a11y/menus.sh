@@ -10,7 +10,6 @@ data=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
 screen=1280x1024x24
 source "$here/session.sh"
-export XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 
 mkdir market
 cp "$data/bars/data/ttrc-1985.csv" market/ttrc-1985.csv

@@ -18,7 +18,7 @@ fi
 if [ -z "${A11Y_INSIDE_SESSION:-}" ]; then
     # From a random display number: a server that has just ended on the
     # first free one may still remove the socket a new one made there.
-    A11Y_INSIDE_SESSION=1 exec dbus-run-session -- xvfb-run -a -n $((100 + RANDOM % 5000)) -s "-screen 0 $screen" "$0" "$@"
+    A11Y_INSIDE_SESSION=1 exec dbus-run-session -- xvfb-run -a -n $((100 + RANDOM % 5000)) -s "-screen 0 $screen -noreset" "$0" "$@"
 fi
 
 source "$(dirname "${BASH_SOURCE[0]}")/../waitfordisplay.sh"
@@ -29,6 +29,8 @@ pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
 export LC_ALL=C.UTF-8 LANG=C.UTF-8 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+# The program's settings, cache and history in the scratch folder, never the user's.
+export XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 
 "$launcher" --launch-immediately &
 pids+=($!)
