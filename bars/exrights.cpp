@@ -1,5 +1,7 @@
 #include "exrights.h"
 
+#include "instrumentclass.h"
+
 #include <QCoreApplication>
 #include <cmath>
 
@@ -23,11 +25,7 @@ namespace exrights {
 
 bool isAShare(const dayfile::MarketCode &stock)
 {
-    if (stock.market == u"sh")
-        return startsWithAny(stock.code, {u"60", u"68"});
-    if (stock.market == u"sz")
-        return startsWithAny(stock.code, {u"00", u"30"});
-    return stock.market == u"bj";
+    return instrumentClassOf(stock) == InstrumentClass::AShare;
 }
 
 int limitPercent(const dayfile::MarketCode &stock, const QDate &date)

@@ -15,7 +15,7 @@ namespace exrights {
 // The first day ChiNext (300, 301) traded with 20 % limits.
 inline const QDate kChiNextWideLimits{2020, 8, 24};
 
-// Shanghai 60 and 68, Shenzhen 00 and 30, and Beijing.
+// An A share by the code allocation (instrumentclass.h).
 bool isAShare(const dayfile::MarketCode &stock);
 // The daily limit in per cent on date: 10; 20 for STAR (688, 689) and
 // for ChiNext from kChiNextWideLimits; 30 for Beijing. 0 for no A share.

@@ -500,6 +500,33 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
     </message>
 </context>
 <context>
+    <name>InstrumentClass</name>
+    <message>
+        <source>A share</source>
+        <translation>A股</translation>
+    </message>
+    <message>
+        <source>B share</source>
+        <translation>B股</translation>
+    </message>
+    <message>
+        <source>Bond</source>
+        <translation>债券</translation>
+    </message>
+    <message>
+        <source>Fund</source>
+        <translation>基金</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>指数</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+</context>
+<context>
     <name>MarketOptions</name>
     <message>
         <source>Of day files keep only A shares: Shanghai 60 and 68, Shenzhen 00 and 30, Beijing.</source>
