@@ -4,10 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The largest number of shares, in the board's lots, whose value at price
-// and buying fees on date the cash pays; 0 when not even the smallest.
 std::int64_t affordableShares(Money cash, Price price, const QDate &date, const FeeSchedule &fees, LotRule lots)
 {
     if (price <= 0 || cash <= 0)
@@ -29,8 +25,6 @@ std::int64_t affordableShares(Money cash, Price price, const QDate &date, const 
     const std::int64_t shares = low * lots.step;
     return shares >= lots.minimum ? shares : 0;
 }
-
-} // namespace
 
 template <typename Rows>
 BasicStockTrading<Rows>::BasicStockTrading(const QString &code, const Rows &rows, const std::vector<ExRights> &exRights,

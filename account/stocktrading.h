@@ -100,6 +100,10 @@ struct BuyAttempt
 
 enum class PriceLimit { Lower, Upper };
 
+// The largest number of shares, in the lots given, whose value at price
+// and buying fees on date the cash pays; 0 when not even the smallest.
+std::int64_t affordableShares(Money cash, Price price, const QDate &date, const FeeSchedule &fees, LotRule lots);
+
 inline const AccountRow &accountRow(const std::vector<AccountRow> &rows, int row)
 {
     return rows[std::size_t(row)];

@@ -10,6 +10,8 @@
 #include "platform/failure.h"
 #include "portfolio/benchmark.h"
 #include "portfolio/benchmarkfile.h"
+#include "portfolio/nextdayorderscsv.h"
+#include "portfolio/nextdayorderstext.h"
 #include "portfolio/portfoliocsv.h"
 #include "portfolio/portfolioinput.h"
 #include "portfolio/portfolioreport.h"
@@ -70,6 +72,10 @@ struct Options
     QCommandLineOption sweep{QStringLiteral("sweep"),
                              PortfolioCommand::tr("Write the sweep's line of each combination as CSV to this file."),
                              QStringLiteral("OUT.csv")};
+    QCommandLineOption orders{QStringLiteral("orders"),
+                              PortfolioCommand::tr("Write the next trading day's orders, left by the last day, as CSV "
+                                                   "to this file; with lists, the first combination's."),
+                              QStringLiteral("OUT.csv")};
     QCommandLineOption noCache{QStringLiteral("no-cache"),
                                PortfolioCommand::tr("Analyse every file again, without the cache in %1.")
                                    .arg(FiguresCache::defaultPath())};
@@ -101,7 +107,8 @@ void describe(QCommandLineParser &parser)
             "Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage."),
         QList<QCommandLineOption>{o.positions, o.horizon, o.minTrades, accountoptions::capital()}
             + accountoptions::feeOptions()
-            + QList<QCommandLineOption>{o.benchmark, o.from, o.to, o.trades, o.equity, o.monthly, o.sweep, o.split, o.noCache});
+            + QList<QCommandLineOption>{o.benchmark, o.from, o.to, o.trades, o.equity, o.monthly, o.sweep, o.split, o.orders,
+                                         o.noCache});
 }
 
 bool readDate(const QCommandLineParser &parser, const QCommandLineOption &option, QDate &date)
@@ -201,11 +208,13 @@ void reportRun(const PortfolioMarket &market, const std::vector<QDate> &calendar
     const PortfolioResult result = runPortfolio(market.stocks, market.records[0], calendar, benchmark, rules);
     const bool withBenchmark = !benchmark.empty();
     const PortfolioReport figures = portfolioReport(result, rules, withBenchmark);
+    const std::vector<NextDayOrder> orders = nextDayOrders(market.stocks, result.evening, rules.account);
     report.addText(portfolioHeadline(qsizetype(market.stocks.size()), result, rules) + u'\n'
-                   + portfolioReportText(result, figures));
+                   + portfolioReportText(result, figures) + u'\n' + nextDayOrdersText(orders));
     outputs.write(o.trades, [&] { return portfolioTradesCsv(market.stocks, result); }, report);
     outputs.write(o.equity, [&] { return portfolioEquityCsv(result, withBenchmark); }, report);
     outputs.write(o.monthly, [&] { return monthlyReturnsCsv(figures.figures.monthly); }, report);
+    outputs.write(o.orders, [&] { return nextDayOrdersCsv(orders); }, report);
 }
 
 int portfolioNamed(const QCommandLineParser &parser, const QStringList &files)
@@ -218,7 +227,7 @@ int portfolioNamed(const QCommandLineParser &parser, const QStringList &files)
         return commandline::kUsageError;
     }
     OutputFiles outputs;
-    if (!outputs.open(parser, {o.trades, o.equity, o.monthly, o.sweep}))
+    if (!outputs.open(parser, {o.trades, o.equity, o.monthly, o.sweep, o.orders}))
         return commandline::kFileError;
     FilesReport report;
     std::vector<DatedClose> closes;
@@ -263,6 +272,9 @@ int portfolioNamed(const QCommandLineParser &parser, const QStringList &files)
         sweepPortfolio(market, calendar, request.positions, request.horizons, request.rules, request.split);
     report.addText(sweepText(lines));
     outputs.write(o.sweep, [&] { return sweepCsv(lines); }, report);
+    outputs.write(o.orders, [&] {
+        return nextDayOrdersCsv(nextDayOrders(market.stocks, lines.front().evening, request.rules.account));
+    }, report);
     return report.print();
 }
 

@@ -59,6 +59,7 @@ public:
         for (const auto &[stock, holding] : holdings_)
             result_.trades.push_back({stock, holding.position});
         sortTrades();
+        keepLastEvening(calendar);
     }
 
 private:
@@ -261,6 +262,21 @@ private:
             if (live.stock == stock)
                 live.order = {cursor_[std::size_t(stock)], points};
         }
+    }
+
+    // The state the days left, as the next trading day would work it.
+    void keepLastEvening(const std::vector<QDate> &calendar)
+    {
+        LastEvening &evening = result_.evening;
+        if (!calendar.empty())
+            evening.date = calendar.back();
+        for (const LiveOrder &live : orders_) {
+            const int row = cursor_[std::size_t(live.stock)];
+            evening.orders.push_back(
+                {live.stock, live.order, live.budget, row, rowsOf(live.stock).date(std::size_t(live.order.signalRow))});
+        }
+        for (const auto &[stock, holding] : holdings_)
+            evening.held.push_back({stock, holding, cursor_[std::size_t(stock)]});
     }
 
     void sortTrades()

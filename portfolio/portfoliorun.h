@@ -55,6 +55,33 @@ struct PortfolioTrade
     Position position;
 };
 
+// A live order as the run's last evening leaves it.
+struct EveningOrder
+{
+    int stock = 0;
+    BuyOrder order;
+    Money budget = 0;
+    int row = 0; // the stock's last row on or before the evening
+    QDate signalDate;
+};
+
+// A stock held on the run's last evening.
+struct EveningHolding
+{
+    int stock = 0;
+    Holding holding;
+    int row = 0; // the stock's last row on or before the evening
+};
+
+// What the run's last evening leaves for the next trading day: its live
+// orders in the order placed, its held stocks in order of market and code.
+struct LastEvening
+{
+    QDate date; // the run's last day
+    std::vector<EveningOrder> orders;
+    std::vector<EveningHolding> held;
+};
+
 struct PortfolioResult
 {
     std::vector<PortfolioDay> days;     // one per calendar day
@@ -62,6 +89,7 @@ struct PortfolioResult
     Fees fees;
     int tooLittleCash = 0;
     Money traded = 0; // bought plus sold value, without fees
+    LastEvening evening;
 };
 
 // stocks in order of market and code; records of the same stocks with the

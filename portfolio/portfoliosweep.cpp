@@ -84,7 +84,7 @@ std::vector<SweepLine> sweepPortfolio(const PortfolioMarket &market, const std::
         combination.account.horizon = horizons[h];
         const PortfolioResult result = runPortfolio(market.stocks, market.records[h], calendar, {}, combination);
         const Money capital = rules.account.capital;
-        SweepLine line{n, horizons[h], figuresOf(market.stocks, result, capital, 0, calendar.size()), {}, {}};
+        SweepLine line{n, horizons[h], figuresOf(market.stocks, result, capital, 0, calendar.size()), {}, {}, result.evening};
         if (splits) {
             line.before = figuresOf(market.stocks, result, capital, 0, splitAt);
             line.after = figuresOf(market.stocks, result, capital, splitAt, calendar.size());

@@ -26,6 +26,7 @@ struct SweepLine
     SweepFigures whole;
     std::optional<SweepFigures> before; // with a split inside the run
     std::optional<SweepFigures> after;
+    LastEvening evening; // of the whole run: the next trading day's orders
 };
 
 // horizons as market.records holds them; rules give the rest. The runs go

@@ -1,6 +1,7 @@
 #include "portfoliowindow.h"
 
 #include "celltablemodel.h"
+#include "orderspage.h"
 #include "portfoliocharts.h"
 #include "portfoliooptions.h"
 #include "returntables.h"
@@ -12,6 +13,7 @@
 #include "mainwindow/menuitems.h"
 
 #include "bars/marketfolders.h"
+#include "portfolio/nextdayorderscsv.h"
 #include "portfolio/portfoliocsv.h"
 
 #include <QChartView>
@@ -153,7 +155,7 @@ QMenuBar *PortfolioWindow::createMenus()
     // The pages by number: the tabs' own letters would clash with the options'.
     QMenu *pagesMenu = menus->addMenu(tr("&View"));
     const QStringList pageNames = {tr("&Equity"), tr("&Monthly returns"), tr("&Report"), tr("P&ositions"),
-                                   tr("&Trades"), tr("&Sweep")};
+                                   tr("&Trades"), tr("&Sweep"), tr("Or&ders")};
     for (int page = 0; page < int(pageNames.size()); ++page) {
         const QByteArray name = "Page" + QByteArray::number(page + 1);
         menuitems::add(pagesMenu, name.constData(), pageNames[page], QKeySequence(Qt::CTRL | (Qt::Key_1 + page)), this,
@@ -167,7 +169,7 @@ QMenuBar *PortfolioWindow::createMenus()
         QMessageBox::information(this, tr("Keys"), tr(
             "F5, Enter in an option\trun\n"
             "Esc\tcancel the run\n"
-            "Ctrl+1 … Ctrl+6\tthe pages: equity, monthly returns, report, positions, trades, sweep\n"
+            "Ctrl+1 … Ctrl+7\tthe pages: equity, monthly returns, report, positions, trades, sweep, orders\n"
             "Ctrl+S\tsave the page as a PNG image\n"
             "Ctrl+E\tsave the page's table as CSV\n"
             "Ctrl+W\tclose the window"));
@@ -206,7 +208,8 @@ QTableView *PortfolioWindow::addTable(const QString &name, const QString &descri
 QWidget *PortfolioWindow::createResults()
 {
     pages_ = new QTabWidget(this);
-    describe(pages_, tr("Results"), tr("The run's pages: equity, monthly returns, report, positions, trades, sweep"));
+    describe(pages_, tr("Results"),
+             tr("The run's pages: equity, monthly returns, report, positions, trades, sweep, orders"));
     charts_ = new QWidget(this);
     equityView_ = chartView(tr("Equity of the portfolio and of the benchmark"),
                             tr("Each day's equity in yuan, the portfolio's beside the benchmark's"), charts_);
@@ -244,6 +247,9 @@ QWidget *PortfolioWindow::createResults()
     sweepLayout->setContentsMargins(0, 0, 0, 0);
     sweepLayout->addWidget(sweepSplitter);
     pages_->addTab(sweepPage_, tr("Sweep"));
+    ordersPage_ = new OrdersPage(this);
+    connect(ordersPage_, &OrdersPage::exportRequested, this, [this] { askAndSave(true); });
+    pages_->addTab(ordersPage_, tr("Orders"));
     return pages_;
 }
 
@@ -308,6 +314,7 @@ void PortfolioWindow::showOutcome(const std::shared_ptr<const PortfolioOutcome> 
     sweep_->setTable(sweepTable(o.sweep));
     heatMap_->setLines(o.sweep, colours);
     pages_->setTabEnabled(pages_->indexOf(sweepPage_), !o.sweep.empty());
+    showOrders(o);
     QStringList status;
     if (traded)
         status << portfolioHeadline(qsizetype(o.stocks.size()), result, o.rules);
@@ -337,6 +344,14 @@ void PortfolioWindow::showReport(const PortfolioOutcome &outcome)
     report_->setTable(table);
 }
 
+// The first combination's: the run the other pages show.
+void PortfolioWindow::showOrders(const PortfolioOutcome &outcome)
+{
+    const LastEvening &evening = outcome.result.evening;
+    ordersPage_->setOrders(nextDayOrders(outcome.stocks, evening, outcome.rules.account), evening.date);
+    ordersPage_->setPdfStart(defaultName(Page::Orders, "pdf"));
+}
+
 QString PortfolioWindow::statusText() const
 {
     return status_->text();
@@ -358,6 +373,7 @@ QByteArray PortfolioWindow::csvOf(Page page) const
     case Page::Positions: return portfolioTradesCsv(o.stocks, withOpenTradesOnly(o.result));
     case Page::Trades: return portfolioTradesCsv(o.stocks, o.result);
     case Page::Sweep: return o.sweep.empty() ? QByteArray() : sweepCsv(o.sweep);
+    case Page::Orders: return nextDayOrdersCsv(ordersPage_->orders());
     case Page::Report: break; // its labels are in the user's language: copied, not a machine format
     }
     return QByteArray();
@@ -392,7 +408,7 @@ void PortfolioWindow::updateSaveButtons()
 
 QString PortfolioWindow::defaultName(Page page, const char *extension) const
 {
-    static const char *const kNames[] = {"equity", "monthly", "report", "positions", "trades", "sweep"};
+    static const char *const kNames[] = {"equity", "monthly", "report", "positions", "trades", "sweep", "orders"};
     return QDir(folder_).filePath(QStringLiteral("portfolio-%1.%2").arg(QLatin1String(kNames[int(page)]),
                                                                        QLatin1String(extension)));
 }

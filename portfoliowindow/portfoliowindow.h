@@ -3,8 +3,9 @@
 // stops it soon, then the equity against the benchmark and the drawdowns,
 // the monthly returns year by month in the market's colours, the report,
 // the positions held at the end and every trade; with lists of positions
-// or horizons (or a split date), the sweep as a heat map and a table. Each
-// page saves as a PNG image, and its table as the portfolio command's CSV.
+// or horizons (or a split date), the sweep as a heat map and a table; the
+// next trading day's orders. Each page saves as a PNG image, and its table
+// as the portfolio command's CSV.
 #pragma once
 
 #include "portfoliorunner.h"
@@ -14,6 +15,7 @@
 #include <memory>
 
 class CellTableModel;
+class OrdersPage;
 class PortfolioOptions;
 class QChartView;
 class QLabel;
@@ -29,7 +31,7 @@ class PortfolioWindow : public QWidget
     Q_OBJECT
 
 public:
-    enum class Page { Equity, Monthly, Report, Positions, Trades, Sweep };
+    enum class Page { Equity, Monthly, Report, Positions, Trades, Sweep, Orders };
 
     // Asks for a file to write, starting with the one given; empty when
     // the user cancels. Tests replace them.
@@ -61,6 +63,7 @@ public:
     PortfolioOptions *options() const { return options_; }
     QTabWidget *pages() const { return pages_; }
     SweepHeatMap *heatMap() const { return heatMap_; }
+    OrdersPage *ordersPage() const { return ordersPage_; }
     QString statusText() const;
 
 signals:
@@ -75,6 +78,7 @@ private:
     void setRunning(bool running);
     void showOutcome(const std::shared_ptr<const PortfolioOutcome> &outcome);
     void showReport(const PortfolioOutcome &outcome);
+    void showOrders(const PortfolioOutcome &outcome);
     void updateSaveButtons();
     QWidget *pageWidget(Page page) const;
     QString defaultName(Page page, const char *extension) const;
@@ -100,6 +104,7 @@ private:
     CellTableModel *sweep_ = nullptr;
     QWidget *sweepPage_ = nullptr;
     SweepHeatMap *heatMap_ = nullptr;
+    OrdersPage *ordersPage_ = nullptr;
     Chooser chooseCsv_;
     Chooser choosePng_;
     std::shared_ptr<const PortfolioOutcome> outcome_;

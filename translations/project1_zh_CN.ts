@@ -701,6 +701,116 @@ Settings: %4</source>
     </message>
 </context>
 <context>
+    <name>NextDayOrdersText</name>
+    <message>
+        <source>Action</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Market</source>
+        <translation>市场</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>代码</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>价格</translation>
+    </message>
+    <message>
+        <source>Sell point</source>
+        <translation>卖出点</translation>
+    </message>
+    <message>
+        <source>Shares</source>
+        <translation>股数</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>预算</translation>
+    </message>
+    <message>
+        <source>Rows left</source>
+        <translation>剩余交易日</translation>
+    </message>
+    <message>
+        <source>Signal date</source>
+        <translation>信号日期</translation>
+    </message>
+    <message>
+        <source>buy</source>
+        <translation>买入</translation>
+    </message>
+    <message>
+        <source>sell</source>
+        <translation>卖出</translation>
+    </message>
+    <message>
+        <source>Orders for the next trading day</source>
+        <translation>下一交易日委托</translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <translation>无。</translation>
+    </message>
+</context>
+<context>
+    <name>OrdersPage</name>
+    <message>
+        <source>Print orders to PDF</source>
+        <translation>打印委托到 PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Orders for the next trading day</source>
+        <translation>明日委托</translation>
+    </message>
+    <message>
+        <source>A sell for each stock held, then a buy for each live order, in the order the day works them</source>
+        <translation>每只持仓股票一笔卖出委托，再是每个有效的买入委托，按次日执行的先后排列</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>导出CSV…</translation>
+    </message>
+    <message>
+        <source>Export orders as CSV</source>
+        <translation>导出委托为 CSV</translation>
+    </message>
+    <message>
+        <source>Writes the orders as the portfolio command&apos;s --orders file (Ctrl+E)</source>
+        <translation>按组合回测命令 --orders 的格式写出委托 (Ctrl+E)</translation>
+    </message>
+    <message>
+        <source>Print to PDF…</source>
+        <translation>打印到PDF…</translation>
+    </message>
+    <message>
+        <source>Print orders</source>
+        <translation>打印委托</translation>
+    </message>
+    <message>
+        <source>Prints the orders to a PDF file to take to the broker&apos;s terminal</source>
+        <translation>把委托打印成 PDF 文件，便于在券商交易终端下单</translation>
+    </message>
+    <message>
+        <source>Left by the evening of %1</source>
+        <translation>%1 收盘后生成</translation>
+    </message>
+    <message>
+        <source>Cannot write %1.</source>
+        <translation>无法写入 %1。</translation>
+    </message>
+</context>
+<context>
     <name>PortfolioCharts</name>
     <message>
         <source>portfolio</source>
@@ -811,6 +921,10 @@ Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad
     <message>
         <source>No day to trade: no file has 60 rows within the dates asked.</source>
         <translation>没有可交易的日子：所给日期内没有文件满 60 行。</translation>
+    </message>
+    <message>
+        <source>Write the next trading day&apos;s orders, left by the last day, as CSV to this file; with lists, the first combination&apos;s.</source>
+        <translation>把最后一天留下的下一交易日委托写成 CSV 文件；给出列表时取第一个组合的。</translation>
     </message>
 </context>
 <context>
@@ -1240,10 +1354,6 @@ Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad
         <translation>结果</translation>
     </message>
     <message>
-        <source>The run&apos;s pages: equity, monthly returns, report, positions, trades, sweep</source>
-        <translation>运行结果各页：净值、月度收益、报告、持仓、交易、参数扫描</translation>
-    </message>
-    <message>
         <source>Equity of the portfolio and of the benchmark</source>
         <translation>组合与基准的净值</translation>
     </message>
@@ -1368,20 +1478,6 @@ Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad
         <translation>报告(&amp;R)</translation>
     </message>
     <message>
-        <source>F5, Enter in an option	run
-Esc	cancel the run
-Ctrl+1 … Ctrl+6	the pages: equity, monthly returns, report, positions, trades, sweep
-Ctrl+S	save the page as a PNG image
-Ctrl+E	save the page&apos;s table as CSV
-Ctrl+W	close the window</source>
-        <translation>F5，选项中按回车	运行
-Esc	取消运行
-Ctrl+1 … Ctrl+6	各页：净值、月度收益、报告、持仓、交易、参数扫描
-Ctrl+S	当前页面保存为 PNG 图片
-Ctrl+E	当前页面的表格保存为 CSV
-Ctrl+W	关闭窗口</translation>
-    </message>
-    <message>
         <source>Equity</source>
         <translation>净值</translation>
     </message>
@@ -1392,6 +1488,32 @@ Ctrl+W	关闭窗口</translation>
     <message>
         <source>User &amp;guide</source>
         <translation>用户指南(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Or&amp;ders</source>
+        <translation>明日委托(&amp;D)</translation>
+    </message>
+    <message>
+        <source>F5, Enter in an option	run
+Esc	cancel the run
+Ctrl+1 … Ctrl+7	the pages: equity, monthly returns, report, positions, trades, sweep, orders
+Ctrl+S	save the page as a PNG image
+Ctrl+E	save the page&apos;s table as CSV
+Ctrl+W	close the window</source>
+        <translation>F5，选项中按回车	运行
+Esc	取消运行
+Ctrl+1 … Ctrl+7	各页：净值、月度收益、报告、持仓、交易、参数扫描、明日委托
+Ctrl+S	当前页面保存为 PNG 图片
+Ctrl+E	当前页面的表格保存为 CSV
+Ctrl+W	关闭窗口</translation>
+    </message>
+    <message>
+        <source>The run&apos;s pages: equity, monthly returns, report, positions, trades, sweep, orders</source>
+        <translation>运行结果各页：净值、月度收益、报告、持仓、交易、参数扫描、明日委托</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>明日委托</translation>
     </message>
 </context>
 <context>

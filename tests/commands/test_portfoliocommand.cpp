@@ -93,6 +93,34 @@ TEST_F(PortfolioCommand, ListsSweepWithASplit)
     EXPECT_EQ(sweep[4].count(','), 16);
 }
 
+// Cut on the evening of a signal, the run leaves a buy order; the report
+// ends with it and --orders writes it. With lists the orders are the first
+// combination's (one position: the whole capital, valid 10 rows), and the
+// sweep prints its lines only.
+TEST_F(PortfolioCommand, OrdersAreWhatTheLastDayLeavesAndASweepsAreItsFirstCombinations)
+{
+    const QByteArray expected = "action,market,code,name,price,sell_point,shares,budget,rows_left,signal_date\r\n"
+                                "buy,,ttrc,,3.42,3.46,29200,100000.00,10,1985-05-21\r\n";
+    const QStringList common = {QStringLiteral("--min-trades"), QStringLiteral("0"), QStringLiteral("--to"),
+                                QStringLiteral("1985-05-21")};
+    const ProgramRun single = run(common + QStringList{QStringLiteral("--positions"), QStringLiteral("1"),
+                                                       QStringLiteral("--orders"), QStringLiteral("orders.csv")});
+    EXPECT_EQ(single.status, 0) << single.err.toStdString();
+    EXPECT_EQ(lines(QStringLiteral("orders.csv")).join('\n'), expected);
+    EXPECT_EQ(single.out.mid(single.out.size() - 3),
+              QStringList({QStringLiteral("Orders for the next trading day"),
+                           QStringLiteral("Action  Market  Code  Name  Price  Sell point  Shares     Budget  Rows left  "
+                                          "Signal date"),
+                           QStringLiteral("buy             ttrc         3.42        3.46   29200  100000.00         10  "
+                                          "1985-05-21")}));
+    const ProgramRun swept =
+        run(common + QStringList{QStringLiteral("--positions"), QStringLiteral("1,2"), QStringLiteral("--horizon"),
+                                 QStringLiteral("10,5"), QStringLiteral("--orders"), QStringLiteral("swept.csv")});
+    EXPECT_EQ(swept.status, 0) << swept.err.toStdString();
+    EXPECT_EQ(lines(QStringLiteral("swept.csv")).join('\n'), expected);
+    EXPECT_EQ(swept.out.size(), 1 + 4) << "the sweep's lines only";
+}
+
 struct UsageCase
 {
     const char *name;

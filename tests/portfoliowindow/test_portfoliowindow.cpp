@@ -1,8 +1,10 @@
 // The portfolio window on a small real market of three stocks and the
 // CSI 300 index: its tables and CSVs against the portfolio command's, the sweep,
 // options refused, a run cancelled or closed midway, the way in from the
-// scan window, and the monthly returns in the market's colours.
+// scan window, the monthly returns in the market's colours, and the next
+// trading day's orders exported and printed.
 #include "portfoliowindow/celltablemodel.h"
+#include "portfoliowindow/orderspage.h"
 #include "portfoliowindow/portfoliojob.h"
 #include "portfoliowindow/portfoliooptions.h"
 #include "portfoliowindow/portfoliowindow.h"
@@ -174,6 +176,47 @@ TEST_F(PortfolioWindowTest, SavedTablesAreTheCommandsCsvBytesAndTheReportItsFigu
     for (const QString &line : shown)
         EXPECT_EQ(printed.value(at++), line);
     EXPECT_TRUE(window.statusText().contains(command.out.constFirst())) << "the command's headline";
+}
+
+// With lists, the orders are the first combination's, as the command's.
+TEST_F(PortfolioWindowTest, TheOrdersPageExportsTheCommandsOrdersAndPrintsThem)
+{
+    PortfolioWindow window;
+    window.setFolder(market);
+    field(window, "Positions")->setText(QStringLiteral("3,1"));
+    field(window, "Horizon")->setText(QStringLiteral("20,5"));
+    field(window, "To")->setText(QStringLiteral("2012-03-01"));
+    ran(window);
+    const QByteArray expected =
+        commandFiles({QStringLiteral("--positions"), QStringLiteral("3,1"), QStringLiteral("--horizon"),
+                      QStringLiteral("20,5"), QStringLiteral("--to"), QStringLiteral("2012-03-01"),
+                      QStringLiteral("--benchmark"), QStringLiteral("sh000300")},
+                     {QStringLiteral("--orders")})
+            .at(QStringLiteral("--orders"));
+    ASSERT_TRUE(expected.startsWith("action,market,code,name,"));
+    EXPECT_TRUE(expected.contains("\r\nsell,")) << "a stock held";
+    EXPECT_TRUE(expected.contains("\r\nbuy,")) << "a live order";
+    EXPECT_EQ(window.csvOf(Page::Orders).toStdString(), expected.toStdString());
+    const QAbstractItemModel *table = named<QTableView>(window, QStringLiteral("Orders for the next trading day"))->model();
+    EXPECT_EQ(table->rowCount(), expected.count('\n') - 1);
+
+    window.pages()->setCurrentIndex(int(Page::Orders));
+    const QString csv = workDir.filePath(QStringLiteral("exported.csv"));
+    window.setCsvChooser([&](QWidget &, const QString &start) {
+        EXPECT_TRUE(start.endsWith(QStringLiteral("portfolio-orders.csv"))) << start.toStdString();
+        return csv;
+    });
+    named<QPushButton>(window, QStringLiteral("Export orders as CSV"))->click();
+    QFile exported(csv);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    EXPECT_EQ(exported.readAll().toStdString(), expected.toStdString());
+
+    const QString pdf = workDir.filePath(QStringLiteral("orders.pdf"));
+    window.ordersPage()->setPdfChooser([&](QWidget &, const QString &) { return pdf; });
+    named<QPushButton>(window, QStringLiteral("Print orders"))->click();
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
 }
 
 TEST_F(PortfolioWindowTest, TheBenchmarkIsTheFoldersIndexAFileOrNone)
@@ -477,7 +520,8 @@ TEST_F(PortfolioWindowTest, EveryPageSavesAsAPngImage)
     PortfolioWindow window;
     window.setFolder(market);
     ran(window);
-    for (const Page page : {Page::Equity, Page::Monthly, Page::Report, Page::Positions, Page::Trades, Page::Sweep}) {
+    for (const Page page :
+         {Page::Equity, Page::Monthly, Page::Report, Page::Positions, Page::Trades, Page::Sweep, Page::Orders}) {
         const QString png = workDir.filePath(QStringLiteral("page%1.png").arg(int(page)));
         ASSERT_TRUE(window.savePng(page, png));
         EXPECT_FALSE(QImage(png).isNull()) << int(page);

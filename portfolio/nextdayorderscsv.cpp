@@ -1,0 +1,33 @@
+#include "nextdayorderscsv.h"
+
+#include "backtest/tradescsv.h"
+
+#include <QByteArrayList>
+
+namespace {
+
+QByteArray line(const QByteArrayList &cells)
+{
+    return cells.join(',') + "\r\n";
+}
+
+QByteArray row(const NextDayOrder &order)
+{
+    const bool buy = order.action == OrderAction::Buy;
+    const auto ifBuy = [buy](const QString &text) { return buy ? text.toLatin1() : QByteArray(); };
+    return line({buy ? "buy" : "sell", csvField(order.market), csvField(order.code), csvField(order.name),
+                 priceText(order.price).toLatin1(), ifBuy(priceText(order.sellPoint)), QByteArray::number(order.shares),
+                 ifBuy(moneyText(order.budget)), QByteArray::number(order.rowsLeft),
+                 ifBuy(order.signalDate.toString(Qt::ISODate))});
+}
+
+} // namespace
+
+QByteArray nextDayOrdersCsv(const std::vector<NextDayOrder> &orders)
+{
+    QByteArray text = line({"action", "market", "code", "name", "price", "sell_point", "shares", "budget", "rows_left",
+                            "signal_date"});
+    for (const NextDayOrder &order : orders)
+        text += row(order);
+    return text;
+}
