@@ -26,6 +26,11 @@ jobs=$(nproc)
 # compiled from ccache: it keys objects on paths inside the clone, not on
 # where the clone lies.
 export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+# The precompiled headers are made during the build: ccache takes them and
+# the sources that include them only when told their times do not matter.
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+# Ninja for every build folder the checks make.
+export CMAKE_GENERATOR=Ninja
 # The checks never touch the user's own settings, cache or history: the
 # program and the tests they start keep theirs in a folder of the run's own.
 test_home=$PWD/build-test-home
@@ -59,6 +64,8 @@ else
 fi
 
 section "Normal build and tests"
+# No file includes one from a higher folder (layers.txt).
+scripts/check-layers.py
 # The benchmarks are no CTest test: only the full run builds them.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
     -DPROJECT1_BUILD_BENCHMARKS="$($all && echo ON || echo OFF)"

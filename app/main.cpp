@@ -1,8 +1,8 @@
 // Project1: start-up of the stock decision tool.
-#include "application.h"
+#include "widgets/application.h"
 #include "commands/commandline.h"
 #include "programwindows.h"
-#include "uilanguage.h"
+#include "startup/uilanguage.h"
 
 #include "platform/fpenv.h"
 #include "platform/localesettings.h"

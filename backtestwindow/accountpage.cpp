@@ -1,7 +1,7 @@
 #include "accountpage.h"
 
 #include "accountcharts.h"
-#include "app/application.h"
+#include "widgets/application.h"
 #include "charts/replacechart.h"
 
 #include "account/reporttext.h"

@@ -1,7 +1,7 @@
 #include "backtestlauncher.h"
 
 #include "mainwindow/Unit1.h"
-#include "app/application.h"
+#include "widgets/application.h"
 #include "backtestwindow.h"
 #include "mainwindow/pricefileloader.h"
 

@@ -1,13 +1,13 @@
 #include "backtestwindow.h"
 
 #include "accountpage.h"
-#include "app/application.h"
+#include "widgets/application.h"
 #include "backtest/summarytext.h"
 #include "platform/messageboxes.h"
 #include "charts/figuretable.h"
 #include "charts/tradechart.h"
 #include "guide/guidewindow.h"
-#include "mainwindow/menuitems.h"
+#include "widgets/menuitems.h"
 
 #include <QChartView>
 #include <QComboBox>

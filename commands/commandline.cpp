@@ -8,7 +8,7 @@
 #include "marketoptions.h"
 #include "scancommand.h"
 #include "terminaltext.h"
-#include "app/uilanguage.h"
+#include "startup/uilanguage.h"
 
 #include "bars/marketfolders.h"
 #include "bars/readnotes.h"

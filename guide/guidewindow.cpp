@@ -2,7 +2,7 @@
 
 #include "guidetext.h"
 
-#include "app/uilanguage.h"
+#include "startup/uilanguage.h"
 
 #include <QDesktopServices>
 #include <QTextBrowser>

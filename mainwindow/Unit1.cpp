@@ -1,7 +1,7 @@
 #include "Unit1.h"
 
 #include "accessibility.h"
-#include "app/application.h"
+#include "widgets/application.h"
 #include "captionlabel.h"
 #include "classicstyle.h"
 #include "log/linebreaks.h"

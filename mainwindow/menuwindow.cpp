@@ -1,7 +1,7 @@
 #include "menuwindow.h"
 
 #include "Unit1.h"
-#include "menuitems.h"
+#include "widgets/menuitems.h"
 
 #include "guide/guidewindow.h"
 #include "log/historyfile.h"

@@ -1,7 +1,7 @@
 #include "pricefileloader.h"
 
 #include "Unit1.h"
-#include "app/application.h"
+#include "widgets/application.h"
 
 #include "bars/pricefile.h"
 #include "settings/exrightssetting.h"

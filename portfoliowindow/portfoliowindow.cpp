@@ -10,7 +10,7 @@
 
 #include "charts/replacechart.h"
 #include "guide/guidewindow.h"
-#include "mainwindow/menuitems.h"
+#include "widgets/menuitems.h"
 
 #include "bars/marketfolders.h"
 #include "portfolio/nextdayorderscsv.h"

@@ -3,7 +3,7 @@
 #include "scanchart.h"
 #include "scantablemodel.h"
 #include "guide/guidewindow.h"
-#include "mainwindow/menuitems.h"
+#include "widgets/menuitems.h"
 #include "settings/exrightssetting.h"
 #include "settings/recentplaces.h"
 #include "settings/settingsfile.h"

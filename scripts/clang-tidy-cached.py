@@ -25,6 +25,16 @@ def passed_dir():
     return path
 
 
+def without_precompiled_header(entry):
+    """The entry as clang reads it: GCC's precompiled header is not clang's,
+    so the headers it stands for are left to each source's own includes."""
+    args = [arg for arg in shlex.split(entry["command"]) if arg != "-Winvalid-pch"]
+    for at in range(len(args) - 1, 0, -1):
+        if args[at - 1] == "-include" and args[at].endswith("cmake_pch.hxx"):
+            del args[at - 1:at + 1]
+    return dict(entry, command=shlex.join(args))
+
+
 def unit_key(entry, root, salt):
     """What clang-tidy sees of one file, with the clone's path taken out."""
     args = shlex.split(entry["command"])
@@ -41,7 +51,12 @@ def unit_key(entry, root, salt):
 def main():
     build, root, pattern = sys.argv[1], os.path.realpath(sys.argv[2]), re.compile(sys.argv[3])
     with open(os.path.join(build, "compile_commands.json")) as f:
-        entries = [e for e in json.load(f) if pattern.search(e["file"])]
+        entries = [without_precompiled_header(e) for e in json.load(f) if pattern.search(e["file"])]
+    # clang-tidy reads the commands from a database of its own.
+    database = os.path.join(build, "clang-tidy")
+    os.makedirs(database, exist_ok=True)
+    with open(os.path.join(database, "compile_commands.json"), "w") as f:
+        json.dump(entries, f)
     version = subprocess.run(["clang-tidy", "--version"], check=True, capture_output=True).stdout
     with open(os.path.join(root, ".clang-tidy"), "rb") as f:
         salt = version + f.read()
@@ -52,7 +67,7 @@ def main():
         mark = os.path.join(passed, key)
         if os.path.exists(mark):
             return entry["file"], None
-        run = subprocess.run(["clang-tidy", "-p", build, "--quiet", entry["file"]],
+        run = subprocess.run(["clang-tidy", "-p", database, "--quiet", entry["file"]],
                              capture_output=True, text=True)
         findings = run.stdout if (run.returncode != 0 or "warning:" in run.stdout
                                   or "error:" in run.stdout) else None

@@ -7,7 +7,7 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ make pkg-config ccache
+    cmake g++ make ninja-build lld pkg-config ccache
     qt6-base-dev qt6-base-dev-tools libgl-dev
     qt6-charts-dev libqt6opengl6-dev
     # The scan's cache: Qt SQL's SQLite driver, and xxHash for its checksums.

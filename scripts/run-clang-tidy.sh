@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the project's .clang-tidy over the program's own
-# sources (app/, commands/, mainwindow/, scanwindow/, backtestwindow/,
+# sources (app/, startup/, widgets/, commands/, mainwindow/, scanwindow/, backtestwindow/,
 # portfoliowindow/, charts/, guide/,
 # analysis/, account/, backtest/, bars/, events/, log/, platform/, portfolio/,
 # scan/, settings/),
@@ -18,4 +18,4 @@ if [ ! -f "$build/compile_commands.json" ]; then
     exit 1
 fi
 root=$(printf '%s' "$PWD" | sed 's/[][\.*^$+?(){}|]/\\&/g')
-scripts/clang-tidy-cached.py "$build" "$PWD" "^$root/(app|commands|mainwindow|scanwindow|backtestwindow|portfoliowindow|charts|guide|account|analysis|backtest|bars|events|log|platform|portfolio|scan|settings)/[^/]*\.cpp$"
+scripts/clang-tidy-cached.py "$build" "$PWD" "^$root/(app|startup|widgets|commands|mainwindow|scanwindow|backtestwindow|portfoliowindow|charts|guide|account|analysis|backtest|bars|events|log|platform|portfolio|scan|settings)/[^/]*\.cpp$"

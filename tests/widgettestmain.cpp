@@ -4,7 +4,7 @@
 // never the user's, and never another test's running beside it (Qt's test
 // mode puts every program's settings in one folder under the home). They
 // speak English as the program does, counts in their plural forms.
-#include "app/application.h"
+#include "widgets/application.h"
 #include "platform/fpenv.h"
 #include "platform/localesettings.h"
 

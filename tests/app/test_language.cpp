@@ -1,7 +1,7 @@
 // The language the command line speaks: Chinese under a Chinese locale,
 // English otherwise or when asked for; the files it writes are the same
 // bytes in every language.
-#include "app/uilanguage.h"
+#include "startup/uilanguage.h"
 #include "platform/textwidth.h"
 #include "programrun.h"
 #include "rowname.h"

@@ -1,0 +1,5 @@
+// The widget tests' common headers.
+#include "tests.h"
+#include "widgets.h"
+
+#include <QTest>
