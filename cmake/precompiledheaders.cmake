@@ -32,7 +32,8 @@ endfunction()
 
 # The targets of the folders given, each reusing the anchor of its kind.
 function(project1_precompile_headers)
-    if(NOT PROJECT1_PRECOMPILED_HEADERS)
+    # GCC's alone: the clang builds (the fuzzers) are small and cached.
+    if(NOT PROJECT1_PRECOMPILED_HEADERS OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         return()
     endif()
     project1_pch_anchor(pch_core core.h Qt6::Core)
