@@ -29,15 +29,6 @@ QByteArray outcomeText(Outcome outcome)
     return "open";
 }
 
-// Quoted only where a comma, a quote or a line break would break the row.
-QByteArray csvField(const QString &text)
-{
-    QByteArray bytes = text.toUtf8();
-    if (!bytes.contains(',') && !bytes.contains('"') && !bytes.contains('\n') && !bytes.contains('\r'))
-        return bytes;
-    return '"' + bytes.replace('"', "\"\"") + '"';
-}
-
 QByteArray price(Extended value)
 {
     return numberText(value, u'.').toLatin1();
@@ -49,6 +40,14 @@ QByteArray dateOfRow(const BacktestResult &result, int row)
 }
 
 } // namespace
+
+QByteArray csvField(const QString &text)
+{
+    QByteArray bytes = text.toUtf8();
+    if (!bytes.contains(',') && !bytes.contains('"') && !bytes.contains('\n') && !bytes.contains('\r'))
+        return bytes;
+    return '"' + bytes.replace('"', "\"\"") + '"';
+}
 
 QByteArray returnText(Extended gain)
 {
