@@ -673,28 +673,6 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
         <translation>快捷键</translation>
     </message>
     <message>
-        <source>Ctrl+O	open a price file into the ten fields
-Ctrl+L	scan a market folder
-Ctrl+Shift+L	scan the last market folder
-Ctrl+B	backtest of the file last opened
-Ctrl+Shift+B	account of the file last opened
-Enter in 5日, 60日, 昨收盘, Alt+A	analyse
-Alt+S, Alt+C, Alt+V, Alt+E	save the display, clear it, view the history, clear the history
-Alt+T	the test box
-Ctrl+,	preferences
-Alt+F, Alt+N, Alt+G, Alt+H	the menus</source>
-        <translation>Ctrl+O	打开行情文件，填入十个输入框
-Ctrl+L	扫描行情文件夹
-Ctrl+Shift+L	扫描上次的行情文件夹
-Ctrl+B	回测上次打开的文件
-Ctrl+Shift+B	上次打开的文件的账户
-在 5日、60日、昨收盘 中回车，Alt+A	分析
-Alt+S、Alt+C、Alt+V、Alt+E	保存预测、清空显示、查看历史预测、清空历史预测
-Alt+T	“测试”框
-Ctrl+,	选项
-Alt+F、Alt+N、Alt+G、Alt+H	各菜单</translation>
-    </message>
-    <message>
         <source>About</source>
         <translation>关于</translation>
     </message>
@@ -709,6 +687,34 @@ Settings: %4</source>
 许可证：GNU 通用公共许可证第 3 版。
 历史预测：%3
 设置：%4</translation>
+    </message>
+    <message>
+        <source>Prediction &amp;scorecard…</source>
+        <translation>历史预测记分卡(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>Ctrl+O	open a price file into the ten fields
+Ctrl+L	scan a market folder
+Ctrl+Shift+L	scan the last market folder
+Ctrl+B	backtest of the file last opened
+Ctrl+Shift+B	account of the file last opened
+Ctrl+H	the saved predictions scored against the last market folder
+Enter in 5日, 60日, 昨收盘, Alt+A	analyse
+Alt+S, Alt+C, Alt+V, Alt+E	save the display, clear it, view the history, clear the history
+Alt+T	the test box
+Ctrl+,	preferences
+Alt+F, Alt+N, Alt+G, Alt+H	the menus</source>
+        <translation>Ctrl+O	打开行情文件，填入十个输入框
+Ctrl+L	扫描行情文件夹
+Ctrl+Shift+L	扫描上次的行情文件夹
+Ctrl+B	回测上次打开的文件
+Ctrl+Shift+B	上次打开的文件的账户
+Ctrl+H	按上次的行情文件夹为保存的预测评分
+在 5日、60日、昨收盘 中回车，Alt+A	分析
+Alt+S、Alt+C、Alt+V、Alt+E	保存预测、清空显示、查看历史预测、清空历史预测
+Alt+T	“测试”框
+Ctrl+,	选项
+Alt+F、Alt+N、Alt+G、Alt+H	各菜单</translation>
     </message>
 </context>
 <context>
@@ -2320,6 +2326,129 @@ Exit status: 0 the history and the price files were read, 1 one could not be rea
 </source>
         <translation>成功率 = 达到 / (达到 + 到期)；重复的预测只计一次。
 </translation>
+    </message>
+</context>
+<context>
+    <name>ScorecardWindow</name>
+    <message>
+        <source>reached</source>
+        <translation>达到</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>到期</translation>
+    </message>
+    <message>
+        <source>unfilled</source>
+        <translation>未成交</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>未结</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>无数据</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>导出 CSV(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>Prediction scorecard</source>
+        <translation>历史预测记分卡</translation>
+    </message>
+    <message>
+        <source>Scorecard summary</source>
+        <translation>记分卡汇总</translation>
+    </message>
+    <message>
+        <source>Counts, success rates and mean returns of the saved predictions and of the rule&apos;s backtest</source>
+        <translation>保存的预测与规则回测的计数、成功率和平均收益</translation>
+    </message>
+    <message>
+        <source>Predictions</source>
+        <translation>预测</translation>
+    </message>
+    <message>
+        <source>One row per saved prediction with its outcome; click a column&apos;s head to sort</source>
+        <translation>每条保存的预测一行，附其结果；单击列标题排序</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>导出 CSV</translation>
+    </message>
+    <message>
+        <source>Writes the scorecard as the command line&apos;s CSV file</source>
+        <translation>按命令行的 CSV 格式写出记分卡</translation>
+    </message>
+    <message>
+        <source>The history file holds no prediction line: nothing to score.</source>
+        <translation>历史文件中没有预测行：无可评分的内容。</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>行号</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>代码</translation>
+    </message>
+    <message>
+        <source>buy</source>
+        <translation>买点</translation>
+    </message>
+    <message>
+        <source>sell</source>
+        <translation>卖点</translation>
+    </message>
+    <message>
+        <source>outcome</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>entry date</source>
+        <translation>买入日期</translation>
+    </message>
+    <message>
+        <source>entry price</source>
+        <translation>买入价</translation>
+    </message>
+    <message>
+        <source>exit date</source>
+        <translation>卖出日期</translation>
+    </message>
+    <message>
+        <source>exit price</source>
+        <translation>卖出价</translation>
+    </message>
+    <message>
+        <source>return</source>
+        <translation>收益</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1.</source>
+        <translation>无法写入 %1。</translation>
+    </message>
+    <message>
+        <source>Market folder for the scorecard</source>
+        <translation>记分卡使用的行情文件夹</translation>
     </message>
 </context>
 <context>
