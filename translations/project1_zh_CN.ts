@@ -2235,7 +2235,7 @@ The history file is only read.
 Exit status: 0 the history and the price files were read, 1 one could not be read or written, 2 bad usage.</source>
         <translation>用所给行情文件为历史文件中保存的预测评分。日期为 D 的预测，在该股票 D 当日或之前最后一行之后的 N 行内有效，
 并按回测处理规则预测的方式处理：最低价触及买点的第一行买入，最高价触及卖点的第一行卖出。
-结果为达到、到期、未成交或未结；找不到该代码的行情文件或 D 早于其第一行时为无数据；
+结果为达到、到期、未成交或未平仓；找不到该代码的行情文件或 D 早于其第一行时为无数据；
 日期、代码或价位无法读取时为无法读取。同一预测重复保存只计一次。成功率旁边给出同样股票、同样日期的规则回测结果。
 历史文件只读不写。
 退出状态：0 历史文件和行情文件均已读取，1 有文件无法读取或写入，2 用法错误。</translation>
@@ -2294,13 +2294,13 @@ Exit status: 0 the history and the price files were read, 1 one could not be rea
     <message>
         <source>Reached %1, expired %2, unfilled %3, open %4, no data %5, unreadable %6
 </source>
-        <translation>达到 %1，到期 %2，未成交 %3，未结 %4，无数据 %5，无法读取 %6
+        <translation>达到 %1，到期 %2，未成交 %3，未平仓 %4，无数据 %5，无法读取 %6
 </translation>
     </message>
     <message>
         <source>Your predictions: success rate %1 over %2 closed, mean return %3
 </source>
-        <translation>您的预测：成功率 %1，已结 %2 笔，平均收益 %3
+        <translation>您的预测：成功率 %1，平仓 %2 笔，平均收益 %3
 </translation>
     </message>
     <message>
@@ -2312,7 +2312,7 @@ Exit status: 0 the history and the price files were read, 1 one could not be rea
     <message>
         <source>The rule&apos;s backtest on the same stocks, %1 to %2: success rate %3 over %4 closed, mean return %5
 </source>
-        <translation>同样股票 %1 至 %2 的规则回测：成功率 %3，已结 %4 笔，平均收益 %5
+        <translation>同样股票 %1 至 %2 的规则回测：成功率 %3，平仓 %4 笔，平均收益 %5
 </translation>
     </message>
     <message>
@@ -2344,7 +2344,7 @@ Exit status: 0 the history and the price files were read, 1 one could not be rea
     </message>
     <message>
         <source>open</source>
-        <translation>未结</translation>
+        <translation>未平仓</translation>
     </message>
     <message>
         <source>no data</source>
