@@ -75,24 +75,8 @@ public:
     QString write(const QString &pattern, int depth) const
     {
         QString text;
-        for (qsizetype i = 0; i < pattern.size();) {
-            const QChar c = pattern[i];
-            qsizetype end = i + 1;
-            if (c == u'"' || c == u'\'') {
-                end = pattern.indexOf(c, i + 1);
-                if (end < 0)
-                    end = pattern.size();
-                text += QStringView(pattern).mid(i + 1, end - i - 1);
-                ++end;
-            } else {
-                // A run is one character repeated exactly, so a change of
-                // case starts a new one.
-                while (end < pattern.size() && pattern[end] == c)
-                    ++end;
-                text += writeRun(QStringView(pattern).mid(i, end - i), depth);
-            }
-            i = end;
-        }
+        for (const DatePatternPart &part : datePatternParts(pattern))
+            text += part.literal ? part.text.toString() : writeRun(part.text, depth);
         return text;
     }
 
@@ -162,6 +146,30 @@ private:
 };
 
 } // namespace
+
+QList<DatePatternPart> datePatternParts(QStringView pattern)
+{
+    QList<DatePatternPart> parts;
+    for (qsizetype i = 0; i < pattern.size();) {
+        const QChar c = pattern[i];
+        qsizetype end = i + 1;
+        if (c == u'"' || c == u'\'') {
+            end = pattern.indexOf(c, i + 1);
+            if (end < 0)
+                end = pattern.size();
+            parts.append({true, pattern.mid(i + 1, end - i - 1)});
+            ++end;
+        } else {
+            // A run is one character repeated exactly, so a change of
+            // case starts a new one.
+            while (end < pattern.size() && pattern[end] == c)
+                ++end;
+            parts.append({false, pattern.mid(i, end - i)});
+        }
+        i = end;
+    }
+    return parts;
+}
 
 QString formatDate(const QString &pattern, const QDate &date, const FormatSettings &settings)
 {

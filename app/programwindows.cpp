@@ -4,6 +4,13 @@
 #include "backtestwindow/backtestwindow.h"
 #include "mainwindow/preferencesdialog.h"
 #include "scanwindow/scanwindow.h"
+#include "scorecardwindow/scorecardwindow.h"
+
+#include "bars/marketfolders.h"
+#include "log/historyfile.h"
+#include "settings/settingsfile.h"
+
+#include <QFileDialog>
 
 #include <QFileInfo>
 #include <QTabWidget>
@@ -28,9 +35,30 @@ ProgramWindows::ProgramWindows()
         if (BacktestWindow *backtest = backtests.open())
             backtest->pages->setCurrentWidget(backtest->accountPage);
     };
+    commands.scorecard = [this] { openScorecard(); };
     commands.preferences = [this] {
         PreferencesDialog dialog(&window);
         dialog.exec();
     };
     window.setCommands(std::move(commands));
+}
+
+// The history the buttons use, scored against the last market folder (or
+// one asked for), with the preferences' horizon.
+void ProgramWindows::openScorecard()
+{
+    QString folder = ScanWindow::lastFolder();
+    if (!QFileInfo(folder).isDir())
+        folder = QFileDialog::getExistingDirectory(&window, ScorecardWindow::tr("Market folder for the scorecard"));
+    if (folder.isEmpty())
+        return;
+    ScorecardRequest request;
+    request.historyFile = QString::fromLatin1(HistoryFile::kFileName);
+    request.priceFiles = priceFilesOf({folder});
+    request.horizon = settingsfile::readPreferences().account.horizon;
+    request.eventsLocation = events::location();
+    request.dateSettings = localesettings::current();
+    auto *scorecard = new ScorecardWindow(request, &window);
+    scorecard->setAttribute(Qt::WA_DeleteOnClose);
+    scorecard->show();
 }

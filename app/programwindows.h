@@ -16,4 +16,6 @@ struct ProgramWindows
     PriceFileLoader loader;
     BacktestLauncher backtests;
     ScanLauncher scans;
+
+    void openScorecard();
 };

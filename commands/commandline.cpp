@@ -7,6 +7,7 @@
 #include "portfoliocommand.h"
 #include "marketoptions.h"
 #include "scancommand.h"
+#include "scorecardcommand.h"
 #include "terminaltext.h"
 #include "startup/uilanguage.h"
 
@@ -44,6 +45,7 @@ const Subcommand kSubcommands[] = {
     {"simulate", runSimulate},
     {"scan", runScan},
     {"portfolio", runPortfolio},
+    {"scorecard", runScorecard},
 };
 
 const QStringList kInformationOptions = {QStringLiteral("-h"), QStringLiteral("--help"), QStringLiteral("-?"),
@@ -62,7 +64,9 @@ void describeWindow(QCommandLineParser &parser)
                         "                           [--equity OUT.csv] [fee options] FILE|FOLDER...\n"
                         "                  %1 scan [--horizon N] [--csv OUT.csv] FILE|FOLDER...\n"
                         "                  %1 portfolio [--positions N] [--horizon N] [--benchmark FILE|CODE]\n"
-                        "                           [--capital YUAN] [fee options] FILE|FOLDER...")
+                        "                           [--capital YUAN] [fee options] FILE|FOLDER...\n"
+                        "                  %1 scorecard [--log FILE] [--horizon N] [--same-day] [--csv OUT.csv]\n"
+                        "                           FOLDER|FILE...")
             .arg(QCoreApplication::applicationName()));
     parser.addHelpOption();
     parser.addVersionOption();

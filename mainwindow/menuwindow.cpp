@@ -87,6 +87,8 @@ void MenuWindow::createAnalysisMenu()
                    [this] { commands_.backtest ? commands_.backtest() : void(); });
     menuitems::add(menu, "Account", tr("A&ccount of the file last opened"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B), this,
             [this] { commands_.account ? commands_.account() : void(); });
+    menuitems::add(menu, "Scorecard", tr("Prediction &scorecard…"), QKeySequence(Qt::CTRL | Qt::Key_H), this,
+                   [this] { commands_.scorecard ? commands_.scorecard() : void(); });
     menu->addSeparator();
     menuitems::addShowingKey(menu, "SaveHistory", tr("&Save the display to the history"), QKeySequence(Qt::ALT | Qt::Key_S), this,
                    [form] { form->Button2->click(); });
@@ -148,6 +150,7 @@ void MenuWindow::showKeys()
         "Ctrl+Shift+L\tscan the last market folder\n"
         "Ctrl+B\tbacktest of the file last opened\n"
         "Ctrl+Shift+B\taccount of the file last opened\n"
+        "Ctrl+H\tthe saved predictions scored against the last market folder\n"
         "Enter in 5日, 60日, 昨收盘, Alt+A\tanalyse\n"
         "Alt+S, Alt+C, Alt+V, Alt+E\tsave the display, clear it, view the history, clear the history\n"
         "Alt+T\tthe test box\n"

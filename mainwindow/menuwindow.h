@@ -21,6 +21,7 @@ struct MenuCommands
     std::function<void(const QString &)> scanRecentFolder;
     std::function<void()> backtest;      // Ctrl+B
     std::function<void()> account;
+    std::function<void()> scorecard;    // Ctrl+H
     std::function<void()> preferences;
 };
 

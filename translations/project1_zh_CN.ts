@@ -344,6 +344,14 @@ Ctrl+W	关闭窗口</translation>
 </translation>
     </message>
     <message>
+        <source>A price file (CSV or text export), or a folder to scan.</source>
+        <translation>行情文件（CSV 或文本导出），或要扫描的文件夹。</translation>
+    </message>
+    <message>
+        <source>Open the scan window; without FOLDER, ask for one.</source>
+        <translation>打开扫描窗口；未给出 FOLDER 时询问文件夹。</translation>
+    </message>
+    <message>
         <source>Swing trade buy and sell points from the 5-day and 60-day averages.
 With FILE, the input fields are filled from that price file; with FOLDER, the scan window opens on its price files.
 
@@ -353,7 +361,9 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
                            [--equity OUT.csv] [fee options] FILE|FOLDER...
                   %1 scan [--horizon N] [--csv OUT.csv] FILE|FOLDER...
                   %1 portfolio [--positions N] [--horizon N] [--benchmark FILE|CODE]
-                           [--capital YUAN] [fee options] FILE|FOLDER...</source>
+                           [--capital YUAN] [fee options] FILE|FOLDER...
+                  %1 scorecard [--log FILE] [--horizon N] [--same-day] [--csv OUT.csv]
+                           FOLDER|FILE...</source>
         <translation>由 5 日与 60 日均价给出波段交易的买入点与卖出点。
 给出 FILE 时，输入框按该行情文件填写；给出 FOLDER 时，打开扫描窗口扫描其中的行情文件。
 
@@ -363,15 +373,9 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
                    [--equity OUT.csv] [费用选项] FILE|FOLDER...
           %1 scan [--horizon N] [--csv OUT.csv] FILE|FOLDER...
           %1 portfolio [--positions N] [--horizon N] [--benchmark FILE|CODE]
-                   [--capital YUAN] [费用选项] FILE|FOLDER...</translation>
-    </message>
-    <message>
-        <source>A price file (CSV or text export), or a folder to scan.</source>
-        <translation>行情文件（CSV 或文本导出），或要扫描的文件夹。</translation>
-    </message>
-    <message>
-        <source>Open the scan window; without FOLDER, ask for one.</source>
-        <translation>打开扫描窗口；未给出 FOLDER 时询问文件夹。</translation>
+                   [--capital YUAN] [费用选项] FILE|FOLDER...
+          %1 scorecard [--log FILE] [--horizon N] [--same-day] [--csv OUT.csv]
+                   FOLDER|FILE...</translation>
     </message>
 </context>
 <context>
@@ -497,6 +501,13 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
     <message>
         <source>The guide to the program; Tab moves between its links, Enter follows one</source>
         <translation>本软件的使用说明；Tab 在链接间移动，回车打开链接</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryLines</name>
+    <message>
+        <source>Cannot read the history file %1: %2</source>
+        <translation>无法读取历史文件 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -662,28 +673,6 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
         <translation>快捷键</translation>
     </message>
     <message>
-        <source>Ctrl+O	open a price file into the ten fields
-Ctrl+L	scan a market folder
-Ctrl+Shift+L	scan the last market folder
-Ctrl+B	backtest of the file last opened
-Ctrl+Shift+B	account of the file last opened
-Enter in 5日, 60日, 昨收盘, Alt+A	analyse
-Alt+S, Alt+C, Alt+V, Alt+E	save the display, clear it, view the history, clear the history
-Alt+T	the test box
-Ctrl+,	preferences
-Alt+F, Alt+N, Alt+G, Alt+H	the menus</source>
-        <translation>Ctrl+O	打开行情文件，填入十个输入框
-Ctrl+L	扫描行情文件夹
-Ctrl+Shift+L	扫描上次的行情文件夹
-Ctrl+B	回测上次打开的文件
-Ctrl+Shift+B	上次打开的文件的账户
-在 5日、60日、昨收盘 中回车，Alt+A	分析
-Alt+S、Alt+C、Alt+V、Alt+E	保存预测、清空显示、查看历史预测、清空历史预测
-Alt+T	“测试”框
-Ctrl+,	选项
-Alt+F、Alt+N、Alt+G、Alt+H	各菜单</translation>
-    </message>
-    <message>
         <source>About</source>
         <translation>关于</translation>
     </message>
@@ -698,6 +687,34 @@ Settings: %4</source>
 许可证：GNU 通用公共许可证第 3 版。
 历史预测：%3
 设置：%4</translation>
+    </message>
+    <message>
+        <source>Prediction &amp;scorecard…</source>
+        <translation>历史预测记分卡(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>Ctrl+O	open a price file into the ten fields
+Ctrl+L	scan a market folder
+Ctrl+Shift+L	scan the last market folder
+Ctrl+B	backtest of the file last opened
+Ctrl+Shift+B	account of the file last opened
+Ctrl+H	the saved predictions scored against the last market folder
+Enter in 5日, 60日, 昨收盘, Alt+A	analyse
+Alt+S, Alt+C, Alt+V, Alt+E	save the display, clear it, view the history, clear the history
+Alt+T	the test box
+Ctrl+,	preferences
+Alt+F, Alt+N, Alt+G, Alt+H	the menus</source>
+        <translation>Ctrl+O	打开行情文件，填入十个输入框
+Ctrl+L	扫描行情文件夹
+Ctrl+Shift+L	扫描上次的行情文件夹
+Ctrl+B	回测上次打开的文件
+Ctrl+Shift+B	上次打开的文件的账户
+Ctrl+H	按上次的行情文件夹为保存的预测评分
+在 5日、60日、昨收盘 中回车，Alt+A	分析
+Alt+S、Alt+C、Alt+V、Alt+E	保存预测、清空显示、查看历史预测、清空历史预测
+Alt+T	“测试”框
+Ctrl+,	选项
+Alt+F、Alt+N、Alt+G、Alt+H	各菜单</translation>
     </message>
 </context>
 <context>
@@ -2325,6 +2342,235 @@ Ctrl+F	转到搜索框
 Ctrl+P	本文件夹的组合回测窗口
 Shift+方向键、Ctrl+单击	选择多行
 Ctrl+W	关闭窗口</translation>
+    </message>
+</context>
+<context>
+    <name>ScorecardCommand</name>
+    <message>
+        <source>Scores the predictions saved in the history file against the price files named. A prediction dated D
+is valid on the N rows after the stock&apos;s last row on or before D, and is worked on as the backtest
+works on the rule&apos;s: bought on the first row whose low reaches the buy point, sold on the first row
+whose high reaches the sell point. Reached, expired, unfilled or open; no data without a price file
+for the code or before its first row; unreadable when the date, code or points do not read. The same
+prediction saved again counts once. Beside the rates, the backtest&apos;s on the same stocks and days.
+The history file is only read.
+Exit status: 0 the history and the price files were read, 1 one could not be read or written, 2 bad usage.</source>
+        <translation>用所给行情文件为历史文件中保存的预测评分。日期为 D 的预测，在该股票 D 当日或之前最后一行之后的 N 行内有效，
+并按回测处理规则预测的方式处理：最低价触及买点的第一行买入，最高价触及卖点的第一行卖出。
+结果为达到、到期、未成交或未平仓；找不到该代码的行情文件或 D 早于其第一行时为无数据；
+日期、代码或价位无法读取时为无法读取。同一预测重复保存只计一次。成功率旁边给出同样股票、同样日期的规则回测结果。
+历史文件只读不写。
+退出状态：0 历史文件和行情文件均已读取，1 有文件无法读取或写入，2 用法错误。</translation>
+    </message>
+    <message>
+        <source>The history file (default log.txt in the current folder).</source>
+        <translation>历史文件（默认为当前文件夹中的 log.txt）。</translation>
+    </message>
+    <message>
+        <source>Rows the orders stay valid (default: the preferences&apos;, else %1).</source>
+        <translation>委托有效的行数（默认：偏好设置中的值，否则为 %1）。</translation>
+    </message>
+    <message>
+        <source>The row dated D is the first valid row: predictions made before the open.</source>
+        <translation>日期为 D 的那一行即为第一个有效行：用于开盘前做出的预测。</translation>
+    </message>
+    <message>
+        <source>Write every prediction as a CSV row to this file.</source>
+        <translation>把每次预测作为一行 CSV 写入此文件。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2
+</source>
+        <translation>无法写入 %1：%2
+</translation>
+    </message>
+    <message>
+        <source>The history file holds no prediction line: nothing to score.
+</source>
+        <translation>历史文件中没有预测行：无可评分的内容。
+</translation>
+    </message>
+    <message>
+        <source>--horizon needs a whole number of rows from 1 on, not &quot;%1&quot;.
+</source>
+        <translation>--horizon 需要从 1 起的整数行数，而不是“%1”。
+</translation>
+    </message>
+</context>
+<context>
+    <name>ScorecardText</name>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>%1 (95% interval %2 - %3)</source>
+        <translation>%1（95% 置信区间 %2 - %3）</translation>
+    </message>
+    <message>
+        <source>Prediction lines read: %1, distinct: %2, duplicates: %3
+</source>
+        <translation>读取预测行：%1，不重复：%2，重复：%3
+</translation>
+    </message>
+    <message>
+        <source>Reached %1, expired %2, unfilled %3, open %4, no data %5, unreadable %6
+</source>
+        <translation>达到 %1，到期 %2，未成交 %3，未平仓 %4，无数据 %5，无法读取 %6
+</translation>
+    </message>
+    <message>
+        <source>Your predictions: success rate %1 over %2 closed, mean return %3
+</source>
+        <translation>您的预测：成功率 %1，平仓 %2 笔，平均收益 %3
+</translation>
+    </message>
+    <message>
+        <source>The rule&apos;s backtest: no stock to compare with
+</source>
+        <translation>规则回测：没有可对比的股票
+</translation>
+    </message>
+    <message>
+        <source>The rule&apos;s backtest on the same stocks, %1 to %2: success rate %3 over %4 closed, mean return %5
+</source>
+        <translation>同样股票 %1 至 %2 的规则回测：成功率 %3，平仓 %4 笔，平均收益 %5
+</translation>
+    </message>
+    <message>
+        <source>Scorecard of the saved predictions, orders valid for %1
+</source>
+        <translation>历史预测记分卡，委托有效期 %1
+</translation>
+    </message>
+    <message>
+        <source>Success rate = reached / (reached + expired); duplicates count once.
+</source>
+        <translation>成功率 = 达到 / (达到 + 到期)；重复的预测只计一次。
+</translation>
+    </message>
+</context>
+<context>
+    <name>ScorecardWindow</name>
+    <message>
+        <source>reached</source>
+        <translation>达到</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>到期</translation>
+    </message>
+    <message>
+        <source>unfilled</source>
+        <translation>未成交</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>未平仓</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>无数据</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>导出 CSV(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>Prediction scorecard</source>
+        <translation>历史预测记分卡</translation>
+    </message>
+    <message>
+        <source>Scorecard summary</source>
+        <translation>记分卡汇总</translation>
+    </message>
+    <message>
+        <source>Counts, success rates and mean returns of the saved predictions and of the rule&apos;s backtest</source>
+        <translation>保存的预测与规则回测的计数、成功率和平均收益</translation>
+    </message>
+    <message>
+        <source>Predictions</source>
+        <translation>预测</translation>
+    </message>
+    <message>
+        <source>One row per saved prediction with its outcome; click a column&apos;s head to sort</source>
+        <translation>每条保存的预测一行，附其结果；单击列标题排序</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>导出 CSV</translation>
+    </message>
+    <message>
+        <source>Writes the scorecard as the command line&apos;s CSV file</source>
+        <translation>按命令行的 CSV 格式写出记分卡</translation>
+    </message>
+    <message>
+        <source>The history file holds no prediction line: nothing to score.</source>
+        <translation>历史文件中没有预测行：无可评分的内容。</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>行号</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>代码</translation>
+    </message>
+    <message>
+        <source>buy</source>
+        <translation>买点</translation>
+    </message>
+    <message>
+        <source>sell</source>
+        <translation>卖点</translation>
+    </message>
+    <message>
+        <source>outcome</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>entry date</source>
+        <translation>买入日期</translation>
+    </message>
+    <message>
+        <source>entry price</source>
+        <translation>买入价</translation>
+    </message>
+    <message>
+        <source>exit date</source>
+        <translation>卖出日期</translation>
+    </message>
+    <message>
+        <source>exit price</source>
+        <translation>卖出价</translation>
+    </message>
+    <message>
+        <source>return</source>
+        <translation>收益</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1.</source>
+        <translation>无法写入 %1。</translation>
+    </message>
+    <message>
+        <source>Market folder for the scorecard</source>
+        <translation>记分卡使用的行情文件夹</translation>
     </message>
 </context>
 <context>

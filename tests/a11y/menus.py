@@ -14,6 +14,7 @@ MAIN_WINDOW = [
                        ("Recent folders", None), ("Quit", "Ctrl+Q")]),
     ("Analysis", "Alt+N", [("Analyse", "Alt+A"), ("Backtest of the file last opened", "Ctrl+B"),
                            ("Account of the file last opened", "Ctrl+Shift+B"),
+                           ("Prediction scorecard…", "Ctrl+H"),
                            ("Save the display to the history", "Alt+S"), ("Clear the display", "Alt+C"),
                            ("View the history", "Alt+V"), ("Clear the history", "Alt+E")]),
     ("Settings", "Alt+G", [("Preferences…", "Ctrl+,")]),

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -185,6 +186,35 @@ TEST_P(MenuItems, DoWhatTheirKeyDoesAndShowIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(MainWindow, MenuItems, ::testing::ValuesIn(kItems), rowName<ItemRow>);
+
+// Ctrl+H scores the history in the current folder on the last market
+// folder, without asking for one.
+TEST_F(MenuTest, ScorecardKeyOpensItsWindowOnTheLastMarketFolder)
+{
+    workDir.write(QStringLiteral("log.txt"), "------------------\r\nmmsss0:17\r\n\r\n");
+    settingsfile::open().setValue(QStringLiteral("scan/lastFolder"), QStringLiteral(EVENTS_MARKET_DATA));
+    QAction *action = item("Scorecard");
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+    QTest::keyClick(windows->window.windowHandle(), Qt::Key_H, Qt::ControlModifier);
+    QWidget *scorecard = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->inherits("ScorecardWindow") && widget->isVisible())
+                scorecard = widget;
+        }
+        return scorecard != nullptr;
+    }, 5000));
+    ASSERT_NE(scorecard, nullptr);
+    QLabel *summary = nullptr;
+    for (QLabel *label : scorecard->findChildren<QLabel *>()) {
+        if (label->accessibleName() == QStringLiteral("Scorecard summary"))
+            summary = label;
+    }
+    ASSERT_NE(summary, nullptr);
+    EXPECT_TRUE(summary->text().contains(QStringLiteral("no prediction line"))) << summary->text().toStdString();
+    delete scorecard;
+}
 
 TEST_F(MenuTest, TheFormKeepsItsSizeAndTheWindowGrowsByTheMenu)
 {
