@@ -7,6 +7,7 @@
 // page saves as a PNG image, and its table as the portfolio command's CSV.
 #pragma once
 
+#include "portfoliopages.h"
 #include "portfoliorunner.h"
 
 #include <QWidget>
@@ -29,7 +30,7 @@ class PortfolioWindow : public QWidget
     Q_OBJECT
 
 public:
-    enum class Page { Equity, Monthly, Report, Positions, Trades, Sweep };
+    using Page = PortfolioPage;
 
     // Asks for a file to write, starting with the one given; empty when
     // the user cancels. Tests replace them.
@@ -71,6 +72,10 @@ signals:
 private:
     QMenuBar *createMenus();
     QWidget *createResults();
+    QWidget *createPage(Page page);
+    QWidget *createEquityPage();
+    QWidget *createSweepPage();
+    Page currentPage() const;
     QTableView *addTable(const QString &name, const QString &description, CellTableModel *&model, bool sortable);
     void setRunning(bool running);
     void showOutcome(const std::shared_ptr<const PortfolioOutcome> &outcome);

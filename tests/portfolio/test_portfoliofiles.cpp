@@ -78,7 +78,7 @@ TEST(PortfolioSweep, CombinationsAndSplit)
     m.stocks = market();
     m.records = {std::vector<TrackRecord>(2), std::vector<TrackRecord>(2)};
     const std::vector<SweepLine> lines =
-        sweepPortfolio(m, calendarOf(5), {1, 2}, {3, 1}, rules(1), QDate(2024, 1, 3));
+        sweepPortfolio(m, calendarOf(5), {1, 2}, {3, 1}, rules(1), QDate(2024, 1, 3), {});
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(std::make_pair(lines[0].positions, lines[0].horizon), std::make_pair(1, 3));
     EXPECT_EQ(std::make_pair(lines[3].positions, lines[3].horizon), std::make_pair(2, 1));

@@ -3,7 +3,6 @@
 // options refused, a run cancelled or closed midway, the way in from the
 // scan window, and the monthly returns in the market's colours.
 #include "portfoliowindow/celltablemodel.h"
-#include "portfoliowindow/portfoliojob.h"
 #include "portfoliowindow/portfoliooptions.h"
 #include "portfoliowindow/portfoliowindow.h"
 #include "portfoliowindow/returncolours.h"
@@ -11,6 +10,8 @@
 #include "portfoliowindow/sweepheatmap.h"
 #include "scanwindow/scanwindow.h"
 #include "bars/marketfolders.h"
+#include "portfolio/portfoliowork.h"
+#include "scan/figurescache.h"
 #include "programrun.h"
 #include "scopedcachehome.h"
 #include "temporaryworkdir.h"
@@ -319,7 +320,8 @@ TEST_F(BusyMarketTest, AStoppedRunLeavesMostFilesUnread)
     PortfolioControl control;
     control.stopped = [&] { return ++asked > 2; };
     const QStringList files = priceFilesOf({market});
-    EXPECT_THROW(workPortfolio(files, request, control), PortfolioStopped);
+    EXPECT_THROW(workPortfolio(files, request, FiguresCache::defaultPath(), events::Location(), control),
+                 PortfolioStopped);
     EXPECT_LT(asked, files.size() / 2) << "files were read after the stop";
 }
 
@@ -344,7 +346,8 @@ TEST_F(BusyMarketTest, ARunLeavesQtsGlobalPoolFreeForPainting)
         filesRead = int(done);
         busiest = std::max(busiest.load(), QThreadPool::globalInstance()->activeThreadCount());
     };
-    const PortfolioOutcome outcome = workPortfolio(priceFilesOf({market}), request, control);
+    const PortfolioOutcome outcome =
+        workPortfolio(priceFilesOf({market}), request, FiguresCache::defaultPath(), events::Location(), control);
     running = false;
     watch.join();
     EXPECT_GT(filesRead, kCopies);
