@@ -20,7 +20,6 @@
 #include <QTabWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QVBoxLayout>
 
 namespace {
