@@ -150,7 +150,7 @@ QString readRequest(const QCommandLineParser &parser, PortfolioRequest &request)
     request.rules.account.horizon = request.horizons.front();
     request.sweepAsked = parser.isSet(o.sweep);
     request.firstRun = !request.sweeps();
-    const QString refused = refusal(request);
+    const QString refused = portfolioRefusal(request);
     return refused.isEmpty() ? QString() : refused + u'\n';
 }
 

@@ -11,7 +11,7 @@ struct PortfolioRequestText
 
 } // namespace
 
-QString refusal(const PortfolioRequest &request)
+QString portfolioRefusal(const PortfolioRequest &request)
 {
     if (request.from.isValid() && request.to.isValid() && request.from > request.to)
         return PortfolioRequestText::tr("The first day traded, %1, is after the last, %2.")

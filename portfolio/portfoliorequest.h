@@ -26,4 +26,4 @@ struct PortfolioRequest
 };
 
 // Why the request cannot run, or empty.
-QString refusal(const PortfolioRequest &request);
+QString portfolioRefusal(const PortfolioRequest &request);

@@ -38,8 +38,8 @@ struct PortfolioControl
 };
 
 // files: the folder's price files, index files among them. cachePath: the
-// scan's cache; empty for none. where: of the day files' events. request
-// as refusal() takes it, its counts within their bounds. Throws
+// scan's cache; empty for none. where: of the day files' events. request:
+// one portfolioRefusal() takes, its counts within their bounds. Throws
 // PortfolioStopped.
 PortfolioOutcome workPortfolio(const QStringList &files, const PortfolioRequest &request, const QString &cachePath,
                                const events::Location &where, const PortfolioControl &control);

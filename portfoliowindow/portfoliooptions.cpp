@@ -149,5 +149,5 @@ QString PortfolioOptions::readDates(PortfolioRequest &request) const
         if (!text.isEmpty() && !date->isValid())
             return refused(*field, tr("a date such as 2024-01-31"));
     }
-    return refusal(request);
+    return portfolioRefusal(request);
 }
