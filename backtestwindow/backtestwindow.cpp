@@ -7,6 +7,7 @@
 #include "charts/figuretable.h"
 #include "charts/tradechart.h"
 #include "guide/guidewindow.h"
+#include "widgets/keyshelp.h"
 #include "widgets/menuitems.h"
 
 #include <QChartView>
@@ -19,7 +20,6 @@
 #include <QTabWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -119,13 +119,9 @@ QMenuBar *BacktestWindow::createMenus()
                    [this] { pages->setCurrentIndex(1); });
     QMenu *help = menus->addMenu(tr("&Help"));
     menuitems::add(help, "Keys", tr("&Keys"), QKeySequence(Qt::Key_F1), this, [this] {
-        QMessageBox::information(this, tr("Keys"), tr(
-            "Ctrl+1, Alt+B\tthe backtest page\n"
-            "Ctrl+2, Alt+A\tthe account page\n"
-            "Alt+S\tthe year shown\n"
-            "Alt+P\tsave the chart as PNG\n"
-            "Ctrl+C\tcopy the selected figures\n"
-            "Ctrl+W\tclose the window"));
+        keyshelp::show(*this, {tr("Alt+B\tthe backtest page"), tr("Alt+A\tthe account page"),
+                               tr("Alt+S\tthe year shown"), tr("Alt+P\tsave the chart as PNG"),
+                               tr("Ctrl+C\tcopy the selected figures")});
     });
     menuitems::add(help, "Guide", tr("User &guide"), QKeySequence(), this, [this] { GuideWindow::showFor(*this); });
     return menus;

@@ -69,9 +69,9 @@ QStringList traded()
 PortfolioMarket loaded(const std::vector<int> &horizons, bool withCache)
 {
     if (!withCache)
-        return loadMarket(traded(), horizons);
+        return loadMarket(traded(), horizons, events::Location());
     EveningsCache cache(cachePath(), traded(), horizons);
-    PortfolioMarket m = loadMarket(traded(), horizons, {}, &cache);
+    PortfolioMarket m = loadMarket(traded(), horizons, events::Location(), {}, &cache);
     cache.save();
     return m;
 }
@@ -94,7 +94,7 @@ std::size_t sweepOnce(bool withCache)
 {
     const PortfolioMarket m = loaded(kSweepHorizons, withCache);
     return sweepPortfolio(m, m.calendar.calendar(), kSweepPositions, kSweepHorizons, PortfolioRules(),
-                          QDate(2003, 1, 1))
+                          QDate(2003, 1, 1), {})
         .size();
 }
 

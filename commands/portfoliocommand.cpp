@@ -7,16 +7,13 @@
 #include "progressline.h"
 #include "terminaltext.h"
 
-#include "platform/failure.h"
-#include "portfolio/benchmark.h"
+#include "events/eventslocation.h"
 #include "portfolio/benchmarkfile.h"
 #include "portfolio/nextdayorderscsv.h"
 #include "portfolio/nextdayorderstext.h"
+#include "portfolio/portfoliobounds.h"
 #include "portfolio/portfoliocsv.h"
-#include "portfolio/portfolioinput.h"
-#include "portfolio/portfolioreport.h"
-#include "portfolio/portfoliosweep.h"
-#include "scan/eveningscache.h"
+#include "portfolio/portfoliowork.h"
 #include "scan/figurescache.h"
 
 #include <QCommandLineParser>
@@ -26,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -39,18 +37,18 @@ struct Options
     QCommandLineOption positions{QStringLiteral("positions"),
                                  PortfolioCommand::tr("Stocks held at most, each bought with equity / N (default %1); "
                                                       "a list such as 1,3,5 sweeps.")
-                                     .arg(PortfolioRules::kDefaultPositions),
-                                 QStringLiteral("N"), QString::number(PortfolioRules::kDefaultPositions)};
+                                     .arg(portfoliobounds::kPositions.byDefault),
+                                 QStringLiteral("N"), QString::number(portfoliobounds::kPositions.byDefault)};
     QCommandLineOption horizon{QStringLiteral("horizon"),
                                PortfolioCommand::tr("Rows after the day of a prediction that its buy order stays valid "
                                                     "(default %1); a list such as 5,10,20 sweeps.")
-                                   .arg(AccountRules::kDefaultHorizon),
-                               QStringLiteral("N"), QString::number(AccountRules::kDefaultHorizon)};
+                                   .arg(portfoliobounds::kHorizon.byDefault),
+                               QStringLiteral("N"), QString::number(portfoliobounds::kHorizon.byDefault)};
     QCommandLineOption minTrades{QStringLiteral("min-trades"),
                                  PortfolioCommand::tr("Closed predictions a stock needs in its track record to be "
                                                       "bought (default %1).")
-                                     .arg(PortfolioRules::kDefaultMinTrades),
-                                 QStringLiteral("M"), QString::number(PortfolioRules::kDefaultMinTrades)};
+                                     .arg(portfoliobounds::kMinimumTrades.byDefault),
+                                 QStringLiteral("M"), QString::number(portfoliobounds::kMinimumTrades.byDefault)};
     QCommandLineOption benchmark{QStringLiteral("benchmark"),
                                  PortfolioCommand::tr("The benchmark: a price file, or the code of a file named, such "
                                                       "as sh000300."),
@@ -119,17 +117,22 @@ bool readDate(const QCommandLineParser &parser, const QCommandLineOption &option
     return date.isValid();
 }
 
-struct Request
+// Each list of the option given, within its bound.
+bool readLists(const QCommandLineParser &parser, PortfolioRequest &request, QString &problem)
 {
-    PortfolioRules rules;
-    std::vector<int> positions;
-    std::vector<int> horizons;
-    QDate from;
-    QDate to;
-    QDate split;
-};
+    const Options &o = options();
+    for (const auto &[option, bound, values] :
+         {std::tuple{&o.positions, &portfoliobounds::kPositions, &request.positions},
+          std::tuple{&o.horizon, &portfoliobounds::kHorizon, &request.horizons}}) {
+        if (parser.isSet(*option) && !portfoliobounds::readCountList(parser.value(*option), *bound, *values)) {
+            problem = accountoptions::optionError(parser, *option, portfoliobounds::listNeed(*bound));
+            return false;
+        }
+    }
+    return true;
+}
 
-QString readRequest(const QCommandLineParser &parser, Request &request)
+QString readRequest(const QCommandLineParser &parser, PortfolioRequest &request)
 {
     const Options &o = options();
     // The trader's preferences, each option given overriding its own.
@@ -139,18 +142,11 @@ QString readRequest(const QCommandLineParser &parser, Request &request)
     request.horizons = {preferences.account.horizon};
     request.rules.minTrades = preferences.minimumTrades;
     QString problem = accountoptions::read(parser, request.rules.account);
-    if (!problem.isEmpty())
+    if (!problem.isEmpty() || !readLists(parser, request, problem))
         return problem;
-    const QString numbers = PortfolioCommand::tr("whole numbers from 1 on, separated by commas");
-    if (parser.isSet(o.positions) && !readCountList(parser.value(o.positions), request.positions))
-        return accountoptions::optionError(parser, o.positions, numbers);
-    if (parser.isSet(o.horizon) && !readCountList(parser.value(o.horizon), request.horizons))
-        return accountoptions::optionError(parser, o.horizon, numbers);
-    bool ok = true;
-    if (parser.isSet(o.minTrades))
-        request.rules.minTrades = parser.value(o.minTrades).toLongLong(&ok);
-    if (!ok || request.rules.minTrades < 0)
-        return accountoptions::optionError(parser, o.minTrades, PortfolioCommand::tr("a whole number from 0 on"));
+    const CountBound &minimum = portfoliobounds::kMinimumTrades;
+    if (parser.isSet(o.minTrades) && !portfoliobounds::readCount(parser.value(o.minTrades), minimum, request.rules.minTrades))
+        return accountoptions::optionError(parser, o.minTrades, portfoliobounds::need(minimum));
     const QString date = PortfolioCommand::tr("a date such as 2024-01-31");
     for (const auto &[option, value] : {std::pair{&o.from, &request.from}, std::pair{&o.to, &request.to},
                                         std::pair{&o.split, &request.split}}) {
@@ -159,7 +155,10 @@ QString readRequest(const QCommandLineParser &parser, Request &request)
     }
     request.rules.positions = request.positions.front();
     request.rules.account.horizon = request.horizons.front();
-    return QString();
+    request.sweepAsked = parser.isSet(o.sweep);
+    request.firstRun = !request.sweeps();
+    const QString refused = portfolioRefusal(request);
+    return refused.isEmpty() ? QString() : refused + u'\n';
 }
 
 // The files asked for, opened before any work and put in place at the end.
@@ -201,80 +200,70 @@ private:
     std::map<QString, std::unique_ptr<QSaveFile>> files_;
 };
 
-void reportRun(const PortfolioMarket &market, const std::vector<QDate> &calendar, const std::vector<Money> &benchmark,
-               const PortfolioRules &rules, OutputFiles &outputs, FilesReport &report)
+void reportRun(const PortfolioOutcome &outcome, OutputFiles &outputs, FilesReport &report)
 {
     const Options &o = options();
-    const PortfolioResult result = runPortfolio(market.stocks, market.records[0], calendar, benchmark, rules);
-    const bool withBenchmark = !benchmark.empty();
-    const PortfolioReport figures = portfolioReport(result, rules, withBenchmark);
-    const std::vector<NextDayOrder> orders = nextDayOrders(market.stocks, result.evening, rules.account);
-    report.addText(portfolioHeadline(qsizetype(market.stocks.size()), result, rules) + u'\n'
-                   + portfolioReportText(result, figures) + u'\n' + nextDayOrdersText(orders));
-    outputs.write(o.trades, [&] { return portfolioTradesCsv(market.stocks, result); }, report);
-    outputs.write(o.equity, [&] { return portfolioEquityCsv(result, withBenchmark); }, report);
-    outputs.write(o.monthly, [&] { return monthlyReturnsCsv(figures.figures.monthly); }, report);
+    const PortfolioResult &result = outcome.result;
+    const std::vector<NextDayOrder> orders = nextDayOrders(outcome.stocks, result.evening, outcome.rules.account);
+    report.addText(portfolioHeadline(qsizetype(outcome.stocks.size()), result, outcome.rules) + u'\n'
+                   + portfolioReportText(result, outcome.report) + u'\n' + nextDayOrdersText(orders));
+    outputs.write(o.trades, [&] { return portfolioTradesCsv(outcome.stocks, result); }, report);
+    outputs.write(o.equity, [&] { return portfolioEquityCsv(result, outcome.withBenchmark); }, report);
+    outputs.write(o.monthly, [&] { return monthlyReturnsCsv(outcome.report.figures.monthly); }, report);
     outputs.write(o.orders, [&] { return nextDayOrdersCsv(orders); }, report);
+}
+
+// The benchmark's file among those named, or why there is none.
+bool findBenchmark(const QCommandLineParser &parser, const QStringList &files, PortfolioRequest &request)
+{
+    const Options &o = options();
+    if (!parser.isSet(o.benchmark))
+        return true;
+    request.benchmarkFile = benchmarkFile(parser.value(o.benchmark), files);
+    if (request.benchmarkFile.isEmpty()) {
+        terminaltext::printError(PortfolioCommand::tr("No benchmark file %1.\n").arg(parser.value(o.benchmark)));
+        return false;
+    }
+    return true;
 }
 
 int portfolioNamed(const QCommandLineParser &parser, const QStringList &files)
 {
     const Options &o = options();
-    Request request;
+    PortfolioRequest request;
     const QString problem = readRequest(parser, request);
     if (!problem.isEmpty()) {
         terminaltext::printError(problem);
         return commandline::kUsageError;
     }
     OutputFiles outputs;
-    if (!outputs.open(parser, {o.trades, o.equity, o.monthly, o.sweep, o.orders}))
+    if (!outputs.open(parser, {o.trades, o.equity, o.monthly, o.sweep, o.orders}) || !findBenchmark(parser, files, request))
         return commandline::kFileError;
-    FilesReport report;
-    std::vector<DatedClose> closes;
-    QString benchmark;
-    if (parser.isSet(o.benchmark)) {
-        benchmark = benchmarkFile(parser.value(o.benchmark), files);
-        if (benchmark.isEmpty()) {
-            terminaltext::printError(PortfolioCommand::tr("No benchmark file %1.\n").arg(parser.value(o.benchmark)));
-            return commandline::kFileError;
-        }
-        try {
-            closes = closesOfFile(benchmark);
-        } catch (const Failure &failure) {
-            terminaltext::printError(failure.message() + u'\n');
-            return commandline::kFileError;
-        }
-    }
-    const QStringList traded = tradedFiles(files, benchmark);
-    std::unique_ptr<EveningsCache> cache;
-    if (!parser.isSet(o.noCache))
-        cache = std::make_unique<EveningsCache>(FiguresCache::defaultPath(), traded, request.horizons);
+    PortfolioControl control;
     ProgressLine progress;
-    const PortfolioMarket market = loadMarket(
-        traded, request.horizons, [&](qsizetype done, qsizetype total) { progress.update(done, total); }, cache.get());
+    control.progress = [&](qsizetype done, qsizetype total) { progress.update(done, total); };
+    const QString cachePath = parser.isSet(o.noCache) ? QString() : FiguresCache::defaultPath();
+    const PortfolioOutcome outcome = workPortfolio(files, request, cachePath, events::location(), control);
     progress.finish();
-    if (cache)
-        cache->save();
-    for (const QString &error : market.errors)
+    FilesReport report;
+    for (const QString &error : outcome.errors)
         report.addError(error);
-    const std::vector<QDate> calendar = market.calendar.calendar(request.from, request.to);
-    if (calendar.empty()) {
-        report.addError(PortfolioCommand::tr("No day to trade: no file has 60 rows within the dates asked."));
+    if (!outcome.problem.isEmpty()) {
+        report.addError(outcome.problem);
         return report.print();
     }
-    const std::vector<Money> benchmarkSeries =
-        closes.empty() ? std::vector<Money>() : ::benchmarkSeries(closes, calendar, request.rules.account.capital);
-    if (request.positions.size() == 1 && request.horizons.size() == 1 && !parser.isSet(o.split) && !parser.isSet(o.sweep)) {
-        reportRun(market, calendar, benchmarkSeries, request.rules, outputs, report);
-        return report.print();
+    if (request.firstRun)
+        reportRun(outcome, outputs, report);
+    if (request.sweeps()) {
+        report.addText(sweepText(outcome.sweep));
+        outputs.write(o.sweep, [&] { return sweepCsv(outcome.sweep); }, report);
+        // A sweep's orders are its first combination's.
+        if (!request.firstRun)
+            outputs.write(o.orders, [&] {
+                return nextDayOrdersCsv(nextDayOrders(outcome.stocks, outcome.sweep.front().evening,
+                                                      request.rules.account));
+            }, report);
     }
-    const std::vector<SweepLine> lines =
-        sweepPortfolio(market, calendar, request.positions, request.horizons, request.rules, request.split);
-    report.addText(sweepText(lines));
-    outputs.write(o.sweep, [&] { return sweepCsv(lines); }, report);
-    outputs.write(o.orders, [&] {
-        return nextDayOrdersCsv(nextDayOrders(market.stocks, lines.front().evening, request.rules.account));
-    }, report);
     return report.print();
 }
 

@@ -1,6 +1,7 @@
 #include "menuwindow.h"
 
 #include "Unit1.h"
+#include "widgets/keyshelp.h"
 #include "widgets/menuitems.h"
 
 #include "guide/guidewindow.h"
@@ -144,18 +145,8 @@ void MenuWindow::fillRecent(QMenu *menu, bool folders)
 
 void MenuWindow::showKeys()
 {
-    QMessageBox::information(this, tr("Keys"), tr(
-        "Ctrl+O\topen a price file into the ten fields\n"
-        "Ctrl+L\tscan a market folder\n"
-        "Ctrl+Shift+L\tscan the last market folder\n"
-        "Ctrl+B\tbacktest of the file last opened\n"
-        "Ctrl+Shift+B\taccount of the file last opened\n"
-        "Ctrl+H\tthe saved predictions scored against the last market folder\n"
-        "Enter in 5日, 60日, 昨收盘, Alt+A\tanalyse\n"
-        "Alt+S, Alt+C, Alt+V, Alt+E\tsave the display, clear it, view the history, clear the history\n"
-        "Alt+T\tthe test box\n"
-        "Ctrl+,\tpreferences\n"
-        "Alt+F, Alt+N, Alt+G, Alt+H\tthe menus"));
+    keyshelp::show(*this, {tr("Enter in 5日, 60日, 昨收盘\tanalyse"), tr("Alt+T\tthe test box"),
+                           tr("Alt+F, Alt+N, Alt+G, Alt+H\tthe menus")});
 }
 
 void MenuWindow::showAbout()

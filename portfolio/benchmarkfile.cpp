@@ -22,16 +22,3 @@ std::vector<DatedClose> closesOfFile(const QString &fileName)
         closes.push_back({row.date, row.close});
     return closes;
 }
-
-bool readCountList(const QString &text, std::vector<int> &numbers)
-{
-    numbers.clear();
-    for (const QString &part : text.split(u',')) {
-        bool ok = false;
-        const int number = part.toInt(&ok);
-        if (!ok || number < 1)
-            return false;
-        numbers.push_back(number);
-    }
-    return true;
-}

@@ -14,6 +14,3 @@
 QString benchmarkFile(const QString &name, const QStringList &files);
 // The file's closes in date order. Throws Failure.
 std::vector<DatedClose> closesOfFile(const QString &fileName);
-// Whole numbers from 1 on separated by commas ("1,3,5"), as --positions and
-// --horizon take them; false when the text is anything else.
-bool readCountList(const QString &text, std::vector<int> &numbers);

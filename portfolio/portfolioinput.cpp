@@ -65,12 +65,13 @@ bool fits(const FileEvenings &evenings, std::size_t rows)
 
 // The file's rows only, its evenings from the cache; none when they do
 // not fit the rows.
-std::optional<ReadStock> readOnly(const QString &fileName, const QByteArray &bytes, FileEvenings evenings)
+std::optional<ReadStock> readOnly(const QString &fileName, const QByteArray &bytes, FileEvenings evenings,
+                                  const events::Location &where)
 {
     if (dayfile::isDayFile(fileName) && !fits(evenings, std::size_t(dayfile::wholeRecords(bytes.size()))))
         return std::nullopt;
     const int firstRow = evenings.firstRow;
-    if (std::optional<DayFileRows> rows = dayFileRows(fileName, bytes, evenings.predictions))
+    if (std::optional<DayFileRows> rows = dayFileRows(fileName, bytes, evenings.predictions, where))
         return ReadStock{dayfile::marketCodeOf(fileName).code, std::move(*rows), firstRow,
                          std::move(evenings.resolutions)};
     const AnalysedFile file = analysedBytes(bytes, fileName, false);
@@ -79,7 +80,8 @@ std::optional<ReadStock> readOnly(const QString &fileName, const QByteArray &byt
     return stockOf(fileName, file, std::move(evenings));
 }
 
-ReadStock readStock(const QString &fileName, const std::vector<int> &horizons, EveningsCache *cache)
+ReadStock readStock(const QString &fileName, const std::vector<int> &horizons, const events::Location &where,
+                    EveningsCache *cache)
 {
     const std::optional<QByteArray> read = cache == nullptr ? std::nullopt : EveningsCache::bytesOf(fileName);
     if (!read) {
@@ -89,7 +91,7 @@ ReadStock readStock(const QString &fileName, const std::vector<int> &horizons, E
     const QByteArray &bytes = *read;
     const EveningsKey key = EveningsCache::keyOf(fileName, bytes);
     if (std::optional<FileEvenings> cached = cache->take(key)) {
-        if (std::optional<ReadStock> stock = readOnly(fileName, bytes, std::move(*cached)))
+        if (std::optional<ReadStock> stock = readOnly(fileName, bytes, std::move(*cached), where))
             return std::move(*stock);
     }
     const AnalysedFile file = analysedBytes(bytes, fileName, true);
@@ -98,9 +100,10 @@ ReadStock readStock(const QString &fileName, const std::vector<int> &horizons, E
     return stockOf(fileName, file, std::move(evenings));
 }
 
-LoadedStock loadStock(const QString &fileName, const std::vector<int> &horizons, EveningsCache *cache)
+LoadedStock loadStock(const QString &fileName, const std::vector<int> &horizons, const events::Location &where,
+                      EveningsCache *cache)
 {
-    ReadStock read = readStock(fileName, horizons, cache);
+    ReadStock read = readStock(fileName, horizons, where, cache);
     LoadedStock loaded{{dayfile::marketCodeOf(fileName).market, read.code, std::move(read.rows.rows), read.firstRow,
                         std::move(read.rows.exRights), std::move(read.rows.gapRows)},
                        {}};
@@ -122,8 +125,8 @@ QStringList tradedFiles(const QStringList &files, const QString &benchmarkFile)
     return traded;
 }
 
-PortfolioMarket loadMarket(const QStringList &files, const std::vector<int> &horizons, const LoadProgress &progress,
-                           EveningsCache *cache, QThreadPool *pool)
+PortfolioMarket loadMarket(const QStringList &files, const std::vector<int> &horizons, const events::Location &where,
+                           const LoadProgress &progress, EveningsCache *cache, QThreadPool *pool)
 {
     PortfolioMarket market;
     std::vector<LoadedStock> loaded;
@@ -131,7 +134,7 @@ PortfolioMarket loadMarket(const QStringList &files, const std::vector<int> &hor
     filesinparallel::reportedInOrder<LoadedStock>(
         files,
         [&](const QString &fileName) {
-            LoadedStock stock = loadStock(fileName, horizons, cache);
+            LoadedStock stock = loadStock(fileName, horizons, where, cache);
             if (progress)
                 progress(++done, files.size());
             return stock;

@@ -17,6 +17,7 @@
 // backtest leaves it out) places no order.
 #pragma once
 
+#include "portfoliobounds.h"
 #include "portfoliofigures.h"
 #include "trackrecord.h"
 
@@ -29,11 +30,8 @@
 
 struct PortfolioRules
 {
-    static constexpr int kDefaultPositions = 5;
-    static constexpr std::int64_t kDefaultMinTrades = 20;
-
-    int positions = kDefaultPositions; // >= 1
-    std::int64_t minTrades = kDefaultMinTrades;
+    int positions = portfoliobounds::kPositions.byDefault;
+    int minTrades = portfoliobounds::kMinimumTrades.byDefault;
     AccountRules account; // capital, horizon and fees
 };
 

@@ -67,7 +67,8 @@ QStringList textCells(const std::optional<SweepFigures> &figures)
 
 std::vector<SweepLine> sweepPortfolio(const PortfolioMarket &market, const std::vector<QDate> &calendar,
                                       const std::vector<int> &positions, const std::vector<int> &horizons,
-                                      const PortfolioRules &rules, const QDate &split, QThreadPool *pool)
+                                      const PortfolioRules &rules, const QDate &split, const StopHook &stopped,
+                                      QThreadPool *pool)
 {
     const auto splitAt = std::size_t(std::lower_bound(calendar.begin(), calendar.end(), split) - calendar.begin());
     const bool splits = split.isValid() && splitAt > 0 && splitAt < calendar.size();
@@ -78,6 +79,7 @@ std::vector<SweepLine> sweepPortfolio(const PortfolioMarket &market, const std::
     }
     // The runs share the market read once, and run on all cores.
     return QtConcurrent::blockingMapped<std::vector<SweepLine>>(pool, combinations, [&](const std::pair<std::size_t, int> &c) {
+        stopIfAsked(stopped);
         const auto [h, n] = c;
         PortfolioRules combination = rules;
         combination.positions = n;

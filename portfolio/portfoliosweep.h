@@ -6,6 +6,7 @@
 #pragma once
 
 #include "portfolioinput.h"
+#include "portfoliostop.h"
 
 #include "account/report.h"
 
@@ -29,11 +30,13 @@ struct SweepLine
     LastEvening evening; // of the whole run: the next trading day's orders
 };
 
-// horizons as market.records holds them; rules give the rest. The runs go
-// to the pool's threads.
+// horizons as market.records holds them; rules give the rest. The lines by
+// horizon, then by positions. The runs go to the pool's threads; stopped is
+// asked before each, so a stop waits for the runs under way at most. Throws
+// PortfolioStopped.
 std::vector<SweepLine> sweepPortfolio(const PortfolioMarket &market, const std::vector<QDate> &calendar,
                                       const std::vector<int> &positions, const std::vector<int> &horizons,
-                                      const PortfolioRules &rules, const QDate &split,
+                                      const PortfolioRules &rules, const QDate &split, const StopHook &stopped,
                                       QThreadPool *pool = QThreadPool::globalInstance());
 QByteArray sweepCsv(const std::vector<SweepLine> &lines);
 QString sweepText(const std::vector<SweepLine> &lines);

@@ -1,6 +1,7 @@
 #include "portfoliooptions.h"
 
 #include "portfolio/benchmarkfile.h"
+#include "portfolio/portfoliobounds.h"
 #include "settings/preferences.h"
 #include "settings/settingsfile.h"
 
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <tuple>
 
 namespace {
 
@@ -120,11 +122,12 @@ QString PortfolioOptions::read(PortfolioRequest &request) const
     request.rules.account.fees.stampDuty = stampDuty->isChecked();
     request.rules.account.fees.transferFee = transferFee->isChecked();
     request.rules.minTrades = preferences.minimumTrades;
-    const QString numbers = tr("whole numbers from 1 on, separated by commas");
-    if (!readCountList(positions->text().trimmed(), request.positions))
-        return refused(*positions, numbers);
-    if (!readCountList(horizon->text().trimmed(), request.horizons))
-        return refused(*horizon, numbers);
+    for (const auto &[field, bound, values] :
+         {std::tuple{positions, &portfoliobounds::kPositions, &request.positions},
+          std::tuple{horizon, &portfoliobounds::kHorizon, &request.horizons}}) {
+        if (!portfoliobounds::readCountList(field->text().trimmed(), *bound, *values))
+            return refused(*field, portfoliobounds::listNeed(*bound));
+    }
     request.rules.positions = request.positions.front();
     request.rules.account.horizon = request.horizons.front();
     QString problem = readDates(request);
@@ -146,8 +149,5 @@ QString PortfolioOptions::readDates(PortfolioRequest &request) const
         if (!text.isEmpty() && !date->isValid())
             return refused(*field, tr("a date such as 2024-01-31"));
     }
-    if (request.from.isValid() && request.to.isValid() && request.from > request.to)
-        return tr("The first day traded, %1, is after the last, %2.")
-            .arg(request.from.toString(Qt::ISODate), request.to.toString(Qt::ISODate));
-    return QString();
+    return portfolioRefusal(request);
 }

@@ -5,7 +5,7 @@
 // the command's do; a value that makes no sense is refused with the reason.
 #pragma once
 
-#include "portfoliojob.h"
+#include "portfolio/portfoliorequest.h"
 
 #include <QWidget>
 

@@ -23,11 +23,12 @@ PortfolioRunner::~PortfolioRunner()
     watcher_.waitForFinished();
 }
 
-void PortfolioRunner::start(const QStringList &files, const PortfolioRequest &request)
+void PortfolioRunner::start(const QStringList &files, const PortfolioRequest &request, const QString &cachePath,
+                            const events::Location &where)
 {
     stop();
     watcher_.waitForFinished();
-    watcher_.setFuture(QtConcurrent::run(&pool_, [files, request](QPromise<Shared> &promise) {
+    watcher_.setFuture(QtConcurrent::run(&pool_, [files, request, cachePath, where](QPromise<Shared> &promise) {
         PortfolioControl control;
         control.progress = [&promise](qsizetype done, qsizetype total) {
             promise.setProgressRange(0, int(total));
@@ -35,7 +36,7 @@ void PortfolioRunner::start(const QStringList &files, const PortfolioRequest &re
         };
         control.stopped = [&promise] { return promise.isCanceled(); };
         try {
-            promise.addResult(std::make_shared<const PortfolioOutcome>(workPortfolio(files, request, control)));
+            promise.addResult(std::make_shared<const PortfolioOutcome>(workPortfolio(files, request, cachePath, where, control)));
         } catch (const PortfolioStopped &) {
             // No result: the watcher tells of the stop.
         }

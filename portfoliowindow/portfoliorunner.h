@@ -4,7 +4,7 @@
 // stops a run and waits for it to end.
 #pragma once
 
-#include "portfoliojob.h"
+#include "portfolio/portfoliowork.h"
 
 #include <QFutureWatcher>
 #include <QObject>
@@ -21,8 +21,9 @@ public:
     PortfolioRunner(const PortfolioRunner &) = delete;
     PortfolioRunner &operator=(const PortfolioRunner &) = delete;
 
-    // A run still going is stopped first.
-    void start(const QStringList &files, const PortfolioRequest &request);
+    // A run still going is stopped first. As workPortfolio() takes them.
+    void start(const QStringList &files, const PortfolioRequest &request, const QString &cachePath,
+               const events::Location &where);
     void stop();
     bool isRunning() const { return watcher_.isRunning(); }
 

@@ -10,11 +10,15 @@
 
 #include "charts/replacechart.h"
 #include "guide/guidewindow.h"
+#include "widgets/keyshelp.h"
 #include "widgets/menuitems.h"
 
 #include "bars/marketfolders.h"
 #include "portfolio/nextdayorderscsv.h"
 #include "portfolio/portfoliocsv.h"
+#include "scan/figurescache.h"
+#include "settings/exrightssetting.h"
+#include "settings/settingsfile.h"
 
 #include <QChartView>
 #include <QDir>
@@ -154,26 +158,18 @@ QMenuBar *PortfolioWindow::createMenus()
                    [this] { cancelButton_->click(); });
     // The pages by number: the tabs' own letters would clash with the options'.
     QMenu *pagesMenu = menus->addMenu(tr("&View"));
-    const QStringList pageNames = {tr("&Equity"), tr("&Monthly returns"), tr("&Report"), tr("P&ositions"),
-                                   tr("&Trades"), tr("&Sweep"), tr("Or&ders")};
-    for (int page = 0; page < int(pageNames.size()); ++page) {
-        const QByteArray name = "Page" + QByteArray::number(page + 1);
-        menuitems::add(pagesMenu, name.constData(), pageNames[page], QKeySequence(Qt::CTRL | (Qt::Key_1 + page)), this,
-                       [this, page] {
-                           if (pages_->isTabEnabled(page))
-                               pages_->setCurrentIndex(page);
+    for (int index = 0; index < kPortfolioPageCount; ++index) {
+        const PortfolioPageRow &row = kPortfolioPages[index];
+        const QByteArray name = "Page" + QByteArray::number(index + 1);
+        menuitems::add(pagesMenu, name.constData(), pageText(row.menuItem), QKeySequence(Qt::CTRL | row.key), this,
+                       [this, index] {
+                           if (pages_->isTabEnabled(index))
+                               pages_->setCurrentIndex(index);
                        });
     }
     QMenu *help = menus->addMenu(tr("&Help"));
-    menuitems::add(help, "Keys", tr("&Keys"), QKeySequence(Qt::Key_F1), this, [this] {
-        QMessageBox::information(this, tr("Keys"), tr(
-            "F5, Enter in an option\trun\n"
-            "Esc\tcancel the run\n"
-            "Ctrl+1 … Ctrl+7\tthe pages: equity, monthly returns, report, positions, trades, sweep, orders\n"
-            "Ctrl+S\tsave the page as a PNG image\n"
-            "Ctrl+E\tsave the page's table as CSV\n"
-            "Ctrl+W\tclose the window"));
-    });
+    menuitems::add(help, "Keys", tr("&Keys"), QKeySequence(Qt::Key_F1), this,
+                   [this] { keyshelp::show(*this, {tr("Enter in an option\trun")}); });
     menuitems::add(help, "Guide", tr("User &guide"), QKeySequence(), this, [this] { GuideWindow::showFor(*this); });
     return menus;
 }
@@ -208,8 +204,41 @@ QTableView *PortfolioWindow::addTable(const QString &name, const QString &descri
 QWidget *PortfolioWindow::createResults()
 {
     pages_ = new QTabWidget(this);
-    describe(pages_, tr("Results"),
-             tr("The run's pages: equity, monthly returns, report, positions, trades, sweep, orders"));
+    QStringList titles;
+    for (const PortfolioPageRow &row : kPortfolioPages) {
+        pages_->addTab(createPage(row.page), pageText(row.title));
+        titles << pageText(row.title).toLower();
+    }
+    describe(pages_, tr("Results"), tr("The run's pages: %1").arg(titles.join(tr(", "))));
+    return pages_;
+}
+
+QWidget *PortfolioWindow::createPage(Page page)
+{
+    switch (page) {
+    case Page::Equity: return createEquityPage();
+    case Page::Monthly:
+        return addTable(tr("Monthly returns"),
+                        tr("Each month's return in percent, a year a row, with the whole year's; rises and falls "
+                           "in the market's colours"),
+                        monthly_, false);
+    case Page::Report:
+        return addTable(tr("Report"), tr("The run's figures, the portfolio's beside the benchmark's"), report_, false);
+    case Page::Positions:
+        return addTable(tr("Open positions"),
+                        tr("The stocks held at the end, each valued at its last close; click a header to sort"),
+                        positions_, true);
+    case Page::Trades:
+        return addTable(tr("Trades"), tr("Every position bought, and sold or still open; click a header to sort"),
+                        trades_, true);
+    case Page::Sweep: return createSweepPage();
+    case Page::Orders: return createOrdersPage();
+    }
+    return nullptr;
+}
+
+QWidget *PortfolioWindow::createEquityPage()
+{
     charts_ = new QWidget(this);
     equityView_ = chartView(tr("Equity of the portfolio and of the benchmark"),
                             tr("Each day's equity in yuan, the portfolio's beside the benchmark's"), charts_);
@@ -219,22 +248,11 @@ QWidget *PortfolioWindow::createResults()
     chartLayout->setContentsMargins(0, 0, 0, 0);
     chartLayout->addWidget(equityView_, kEquityStretch);
     chartLayout->addWidget(drawdownView_, kDrawdownStretch);
-    pages_->addTab(charts_, tr("Equity"));
-    pages_->addTab(addTable(tr("Monthly returns"),
-                            tr("Each month's return in percent, a year a row, with the whole year's; rises and falls "
-                               "in the market's colours"),
-                            monthly_, false),
-                   tr("Monthly returns"));
-    pages_->addTab(addTable(tr("Report"), tr("The run's figures, the portfolio's beside the benchmark's"), report_,
-                            false),
-                   tr("Report"));
-    pages_->addTab(addTable(tr("Open positions"),
-                            tr("The stocks held at the end, each valued at its last close; click a header to sort"),
-                            positions_, true),
-                   tr("Positions"));
-    pages_->addTab(addTable(tr("Trades"), tr("Every position bought, and sold or still open; click a header to sort"),
-                            trades_, true),
-                   tr("Trades"));
+    return charts_;
+}
+
+QWidget *PortfolioWindow::createSweepPage()
+{
     sweepPage_ = new QWidget(this);
     heatMap_ = new SweepHeatMap(sweepPage_);
     auto *sweepSplitter = new QSplitter(Qt::Vertical, sweepPage_);
@@ -246,11 +264,14 @@ QWidget *PortfolioWindow::createResults()
     auto *sweepLayout = new QVBoxLayout(sweepPage_);
     sweepLayout->setContentsMargins(0, 0, 0, 0);
     sweepLayout->addWidget(sweepSplitter);
-    pages_->addTab(sweepPage_, tr("Sweep"));
+    return sweepPage_;
+}
+
+QWidget *PortfolioWindow::createOrdersPage()
+{
     ordersPage_ = new OrdersPage(this);
     connect(ordersPage_, &OrdersPage::exportRequested, this, [this] { askAndSave(true); });
-    pages_->addTab(ordersPage_, tr("Orders"));
-    return pages_;
+    return ordersPage_;
 }
 
 void PortfolioWindow::setFolder(const QString &folder)
@@ -279,7 +300,9 @@ bool PortfolioWindow::run()
     // of the pool that the reading is about to fill.
     if (isVisible())
         repaint();
-    runner_.start(files_, request);
+    // The events as the scan window that opened the folder reads them.
+    const events::Location where{exrightssetting::folder(settingsfile::readPreferences()), {folder_}};
+    runner_.start(files_, request, FiguresCache::defaultPath(), where);
     return true;
 }
 
@@ -359,7 +382,12 @@ QString PortfolioWindow::statusText() const
 
 QWidget *PortfolioWindow::pageWidget(Page page) const
 {
-    return pages_->widget(int(page));
+    return pages_->widget(pageIndex(page));
+}
+
+PortfolioWindow::Page PortfolioWindow::currentPage() const
+{
+    return kPortfolioPages[pages_->currentIndex()].page;
 }
 
 QByteArray PortfolioWindow::csvOf(Page page) const
@@ -400,7 +428,7 @@ bool PortfolioWindow::savePng(Page page, const QString &fileName)
 
 void PortfolioWindow::updateSaveButtons()
 {
-    const auto page = Page(pages_->currentIndex());
+    const Page page = currentPage();
     const bool shown = outcome_ && !outcome_->result.days.empty();
     savePngButton_->setEnabled(shown);
     saveCsvButton_->setEnabled(shown && page != Page::Report && (page != Page::Sweep || !outcome_->sweep.empty()));
@@ -408,14 +436,13 @@ void PortfolioWindow::updateSaveButtons()
 
 QString PortfolioWindow::defaultName(Page page, const char *extension) const
 {
-    static const char *const kNames[] = {"equity", "monthly", "report", "positions", "trades", "sweep", "orders"};
-    return QDir(folder_).filePath(QStringLiteral("portfolio-%1.%2").arg(QLatin1String(kNames[int(page)]),
+    return QDir(folder_).filePath(QStringLiteral("portfolio-%1.%2").arg(QLatin1String(pageRow(page).stem),
                                                                        QLatin1String(extension)));
 }
 
 void PortfolioWindow::askAndSave(bool csv)
 {
-    const auto page = Page(pages_->currentIndex());
+    const Page page = currentPage();
     const QString fileName = csv ? chooseCsv_(*this, defaultName(page, "csv")) : choosePng_(*this, defaultName(page, "png"));
     if (fileName.isEmpty())
         return;

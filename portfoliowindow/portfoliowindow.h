@@ -8,6 +8,7 @@
 // as the portfolio command's CSV.
 #pragma once
 
+#include "portfoliopages.h"
 #include "portfoliorunner.h"
 
 #include <QWidget>
@@ -31,7 +32,7 @@ class PortfolioWindow : public QWidget
     Q_OBJECT
 
 public:
-    enum class Page { Equity, Monthly, Report, Positions, Trades, Sweep, Orders };
+    using Page = PortfolioPage;
 
     // Asks for a file to write, starting with the one given; empty when
     // the user cancels. Tests replace them.
@@ -74,6 +75,11 @@ signals:
 private:
     QMenuBar *createMenus();
     QWidget *createResults();
+    QWidget *createPage(Page page);
+    QWidget *createEquityPage();
+    QWidget *createSweepPage();
+    QWidget *createOrdersPage();
+    Page currentPage() const;
     QTableView *addTable(const QString &name, const QString &description, CellTableModel *&model, bool sortable);
     void setRunning(bool running);
     void showOutcome(const std::shared_ptr<const PortfolioOutcome> &outcome);

@@ -3,6 +3,7 @@
 #include "scanchart.h"
 #include "scantablemodel.h"
 #include "guide/guidewindow.h"
+#include "widgets/keyshelp.h"
 #include "widgets/menuitems.h"
 #include "settings/exrightssetting.h"
 #include "settings/recentplaces.h"
@@ -276,14 +277,8 @@ QMenuBar *ScanWindow::createMenus(QPushButton *addToLog, QPushButton *exportButt
                              [this] { search_->setFocus(Qt::ShortcutFocusReason); });
     QMenu *help = menus->addMenu(tr("&Help"));
     menuitems::add(help, "Keys", tr("&Keys"), QKeySequence(Qt::Key_F1), this, [this] {
-        QMessageBox::information(this, tr("Keys"), tr(
-            "Enter, double-click\tfill the main window's ten fields from the row's file\n"
-            "Ctrl+B\tthe backtest window of the current row's file\n"
-            "Ctrl+O\tscan another folder\n"
-            "Ctrl+F\tto the search box\n"
-            "Ctrl+P\tthe portfolio window of the folder\n"
-            "Shift+arrows, Ctrl+click\tselect several rows\n"
-            "Ctrl+W\tclose the window"));
+        keyshelp::show(*this, {tr("Enter, double-click\tfill the main window's ten fields from the row's file"),
+                               tr("Shift+arrows, Ctrl+click\tselect several rows")});
     });
     menuitems::add(help, "Guide", tr("User &guide"), QKeySequence(), this, [this] { GuideWindow::showFor(*this); });
     return menus;

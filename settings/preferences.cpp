@@ -48,16 +48,6 @@ bool readUnits(const QString &text, int decimals, std::int64_t &units)
     return value.has_value();
 }
 
-bool readCount(const QString &text, int lowest, int highest, int &count)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (!ok || value < lowest || value > highest)
-        return false;
-    count = value;
-    return true;
-}
-
 bool readSwitch(const QString &text, bool &on)
 {
     const QString word = text.trimmed().toLower();
@@ -92,7 +82,11 @@ QString switchText(bool on)
     return on ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-constexpr int kMostPositions = 1000;
+// A count of the portfolio's table, refused in the table's words.
+QString setCount(Setting setting, const CountBound &bound, const QString &text, int &count)
+{
+    return portfoliobounds::readCount(text, bound, count) ? QString() : refused(setting, portfoliobounds::need(bound), text);
+}
 
 // Sets a setting from its text, folders as they are.
 QString setText(Preferences &preferences, Setting setting, const QString &text)
@@ -127,17 +121,11 @@ QString setText(Preferences &preferences, Setting setting, const QString &text)
     case Setting::TransferFee:
         return readSwitch(text, account.fees.transferFee) ? QString() : refused(setting, PreferencesText::tr("true or false"), text);
     case Setting::Horizon:
-        return readCount(text, 1, 1000, account.horizon)
-                   ? QString()
-                   : refused(setting, PreferencesText::tr("a whole number of rows from 1 to 1000"), text);
+        return setCount(setting, portfoliobounds::kHorizon, text, account.horizon);
     case Setting::Positions:
-        return readCount(text, 1, kMostPositions, preferences.positions)
-                   ? QString()
-                   : refused(setting, PreferencesText::tr("a whole number of stocks from 1 to 1000"), text);
+        return setCount(setting, portfoliobounds::kPositions, text, preferences.positions);
     case Setting::MinimumTrades:
-        return readCount(text, 0, 100000, preferences.minimumTrades)
-                   ? QString()
-                   : refused(setting, PreferencesText::tr("a whole number of trades from 0 on"), text);
+        return setCount(setting, portfoliobounds::kMinimumTrades, text, preferences.minimumTrades);
     case Setting::MarketFolder:
         preferences.marketFolder = text;
         return QString();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "account/account.h"
+#include "portfolio/portfoliobounds.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,13 +17,9 @@ enum class WindowLanguage { System, Chinese, English };
 
 struct Preferences
 {
-    // The portfolio's: five stocks, each with at least 20 closed predictions.
-    static constexpr int kDefaultPositions = 5;
-    static constexpr int kDefaultMinimumTrades = 20;
-
     AccountRules account;
-    int positions = kDefaultPositions;
-    int minimumTrades = kDefaultMinimumTrades;
+    int positions = portfoliobounds::kPositions.byDefault;
+    int minimumTrades = portfoliobounds::kMinimumTrades.byDefault;
     QString marketFolder;
     QString exRightsFolder;
     WindowLanguage language = WindowLanguage::System;

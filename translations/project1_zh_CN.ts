@@ -288,22 +288,24 @@ FOLDER 代表其中的 *.csv、*.txt 和 *.day 文件，按文件名排序；若
         <translation>用户指南(&amp;G)</translation>
     </message>
     <message>
-        <source>Keys</source>
-        <translation>快捷键</translation>
+        <source>Alt+B	the backtest page</source>
+        <translation>Alt+B	回测页</translation>
     </message>
     <message>
-        <source>Ctrl+1, Alt+B	the backtest page
-Ctrl+2, Alt+A	the account page
-Alt+S	the year shown
-Alt+P	save the chart as PNG
-Ctrl+C	copy the selected figures
-Ctrl+W	close the window</source>
-        <translation>Ctrl+1、Alt+B	回测页
-Ctrl+2、Alt+A	账户页
-Alt+S	显示年份
-Alt+P	图表另存为 PNG
-Ctrl+C	复制选中的数字
-Ctrl+W	关闭窗口</translation>
+        <source>Alt+A	the account page</source>
+        <translation>Alt+A	账户页</translation>
+    </message>
+    <message>
+        <source>Alt+S	the year shown</source>
+        <translation>Alt+S	显示年份</translation>
+    </message>
+    <message>
+        <source>Alt+P	save the chart as PNG</source>
+        <translation>Alt+P	图表另存为 PNG</translation>
+    </message>
+    <message>
+        <source>Ctrl+C	copy the selected figures</source>
+        <translation>Ctrl+C	复制选中的数字</translation>
     </message>
 </context>
 <context>
@@ -535,6 +537,13 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
     <message>
         <source>Other</source>
         <translation>其他</translation>
+    </message>
+</context>
+<context>
+    <name>KeysHelp</name>
+    <message>
+        <source>Keys</source>
+        <translation>快捷键</translation>
     </message>
 </context>
 <context>
@@ -825,6 +834,39 @@ Alt+F、Alt+N、Alt+G、Alt+H	各菜单</translation>
     <message>
         <source>Cannot write %1.</source>
         <translation>无法写入 %1。</translation>
+        <source>Enter in 5日, 60日, 昨收盘	analyse</source>
+        <translation>在 5日、60日、昨收盘 中回车	分析</translation>
+    </message>
+    <message>
+        <source>Alt+T	the test box</source>
+        <translation>Alt+T	“测试”框</translation>
+    </message>
+    <message>
+        <source>Alt+F, Alt+N, Alt+G, Alt+H	the menus</source>
+        <translation>Alt+F、Alt+N、Alt+G、Alt+H	各菜单</translation>
+    </message>
+</context>
+<context>
+    <name>PortfolioBounds</name>
+    <message>
+        <source>a whole number of stocks from %1 to %2</source>
+        <translation>%1 到 %2 之间的整数只数</translation>
+    </message>
+    <message>
+        <source>whole numbers of stocks from %1 to %2, separated by commas</source>
+        <translation>%1 到 %2 之间的整数只数，以逗号分隔</translation>
+    </message>
+    <message>
+        <source>a whole number of rows from %1 to %2</source>
+        <translation>%1 到 %2 之间的整数行数</translation>
+    </message>
+    <message>
+        <source>whole numbers of rows from %1 to %2, separated by commas</source>
+        <translation>%1 到 %2 之间的整数行数，以逗号分隔</translation>
+    </message>
+    <message>
+        <source>a whole number of trades from %1 to %2</source>
+        <translation>%1 到 %2 之间的整数次数</translation>
     </message>
 </context>
 <context>
@@ -912,14 +954,6 @@ Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad
 --positions 和 --horizon 给出列表时，每个组合一行（参数扫描）。
 每个文件的分析结果保存在扫描的缓存中；已分析过的文件只需读取。
 退出状态：0 所有文件均已读取，1 有文件无法读取或写入，2 用法错误。</translation>
-    </message>
-    <message>
-        <source>whole numbers from 1 on, separated by commas</source>
-        <translation>以逗号分隔、从 1 起的整数</translation>
-    </message>
-    <message>
-        <source>a whole number from 0 on</source>
-        <translation>从 0 起的整数</translation>
     </message>
     <message>
         <source>a date such as 2024-01-31</source>
@@ -1090,20 +1124,12 @@ Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad
         <translation>行情文件 (*.day *.csv *.txt)</translation>
     </message>
     <message>
-        <source>whole numbers from 1 on, separated by commas</source>
-        <translation>从 1 起的整数，以逗号分隔</translation>
-    </message>
-    <message>
         <source>No benchmark file %1.</source>
         <translation>找不到比较基准文件 %1。</translation>
     </message>
     <message>
         <source>a date such as 2024-01-31</source>
         <translation>形如 2024-01-31 的日期</translation>
-    </message>
-    <message>
-        <source>The first day traded, %1, is after the last, %2.</source>
-        <translation>起始日 %1 晚于截止日 %2。</translation>
     </message>
     <message>
         <source>Hori&amp;zon:</source>
@@ -1215,6 +1241,13 @@ Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad
         <translation>
             <numerusform>%n 笔已了结预测</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PortfolioRequestText</name>
+    <message>
+        <source>The first day traded, %1, is after the last, %2.</source>
+        <translation>起始日 %1 晚于截止日 %2。</translation>
     </message>
 </context>
 <context>
@@ -1361,10 +1394,6 @@ Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad
     <message>
         <source>&amp;Keys</source>
         <translation>快捷键(&amp;K)</translation>
-    </message>
-    <message>
-        <source>Keys</source>
-        <translation>快捷键</translation>
     </message>
     <message>
         <source>Results</source>
@@ -1531,6 +1560,23 @@ Ctrl+W	关闭窗口</translation>
     <message>
         <source>Orders</source>
         <translation>明日委托</translation>
+        <source>Enter in an option	run</source>
+        <translation>选项中按回车	运行</translation>
+    </message>
+    <message>
+        <source>The run&apos;s pages: %1</source>
+        <translation>运行结果各页：%1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+</context>
+<context>
+    <name>PortfolioWork</name>
+    <message>
+        <source>No day to trade: no file has %1 rows within the dates asked.</source>
+        <translation>没有可交易的日子：所给日期内没有文件满 %1 行。</translation>
     </message>
 </context>
 <context>
@@ -1665,18 +1711,6 @@ Ctrl+W	关闭窗口</translation>
     <message>
         <source>true or false</source>
         <translation>true 或 false</translation>
-    </message>
-    <message>
-        <source>a whole number of rows from 1 to 1000</source>
-        <translation>1 到 1000 之间的整数行数</translation>
-    </message>
-    <message>
-        <source>a whole number of stocks from 1 to 1000</source>
-        <translation>1 到 1000 之间的整数只数</translation>
-    </message>
-    <message>
-        <source>a whole number of trades from 0 on</source>
-        <translation>不小于 0 的整数次数</translation>
     </message>
     <message>
         <source>system, zh_CN or en</source>
@@ -2308,10 +2342,6 @@ FOLDER 代表其中的 *.csv、*.txt 和 *.day 文件，按文件名排序；若
         <translation>用户指南(&amp;G)</translation>
     </message>
     <message>
-        <source>Keys</source>
-        <translation>快捷键</translation>
-    </message>
-    <message>
         <source>Portfolio…</source>
         <translation>组合回测…</translation>
     </message>
@@ -2328,20 +2358,12 @@ FOLDER 代表其中的 *.csv、*.txt 和 *.day 文件，按文件名排序；若
         <translation>本文件夹的组合回测(&amp;P)…</translation>
     </message>
     <message>
-        <source>Enter, double-click	fill the main window&apos;s ten fields from the row&apos;s file
-Ctrl+B	the backtest window of the current row&apos;s file
-Ctrl+O	scan another folder
-Ctrl+F	to the search box
-Ctrl+P	the portfolio window of the folder
-Shift+arrows, Ctrl+click	select several rows
-Ctrl+W	close the window</source>
-        <translation>回车、双击	按该行的文件填写主窗口的十个输入框
-Ctrl+B	打开当前行文件的回测窗口
-Ctrl+O	扫描其他文件夹
-Ctrl+F	转到搜索框
-Ctrl+P	本文件夹的组合回测窗口
-Shift+方向键、Ctrl+单击	选择多行
-Ctrl+W	关闭窗口</translation>
+        <source>Enter, double-click	fill the main window&apos;s ten fields from the row&apos;s file</source>
+        <translation>回车、双击	按该行的文件填写主窗口的十个输入框</translation>
+    </message>
+    <message>
+        <source>Shift+arrows, Ctrl+click	select several rows</source>
+        <translation>Shift+方向键、Ctrl+单击	选择多行</translation>
     </message>
 </context>
 <context>

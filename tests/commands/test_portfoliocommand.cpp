@@ -1,5 +1,6 @@
 // The portfolio command as a user runs it: the real program, no display,
 // on a folder holding ttrc-1985.csv and a copy of it named as an index.
+#include "countboundcases.h"
 #include "programrun.h"
 #include "rowname.h"
 #include "temporaryworkdir.h"
@@ -131,6 +132,7 @@ struct UsageCase
 const UsageCase kBadUsage[] = {
     {"no positions", {QStringLiteral("--positions"), QStringLiteral("0")}, 2},
     {"a list with a hole", {QStringLiteral("--horizon"), QStringLiteral("5,,10")}, 2},
+    {"a list with a count beyond its bound", {QStringLiteral("--positions"), QStringLiteral("2,1001")}, 2},
     {"a negative minimum", {QStringLiteral("--min-trades"), QStringLiteral("-1")}, 2},
     {"a date that does not exist", {QStringLiteral("--from"), QStringLiteral("1985-02-30")}, 2},
     {"capital below a fen", {QStringLiteral("--capital"), QStringLiteral("100.001")}, 2},
@@ -152,5 +154,28 @@ TEST_P(PortfolioUsage, FailsWithItsStatusAndNoReport)
 }
 
 INSTANTIATE_TEST_SUITE_P(PortfolioCommand, PortfolioUsage, ::testing::ValuesIn(kBadUsage), rowName<UsageCase>);
+
+class PortfolioBounds : public PortfolioCommand, public ::testing::WithParamInterface<BoundCase>
+{
+};
+
+// The preferences' bounds: a value they refuse is bad usage here too.
+TEST_P(PortfolioBounds, TakeTheTablesValuesAndRefuseOthersAsBadUsage)
+{
+    const BoundCase &c = GetParam();
+    const QString value = QString::number(c.value);
+    const ProgramRun result = run({QString::fromLatin1(c.option), value});
+    if (c.taken) {
+        EXPECT_EQ(result.status, 0) << result.err.toStdString();
+        EXPECT_FALSE(result.out.isEmpty());
+        return;
+    }
+    const QString need = c.bound->listNeed ? portfoliobounds::listNeed(*c.bound) : portfoliobounds::need(*c.bound);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, QStringLiteral("%1 needs %2, not \"%3\".\n").arg(QString::fromLatin1(c.option), need, value));
+    EXPECT_TRUE(result.out.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(PortfolioCommand, PortfolioBounds, ::testing::ValuesIn(kBoundCases), rowName<BoundCase>);
 
 } // namespace

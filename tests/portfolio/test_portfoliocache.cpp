@@ -85,7 +85,7 @@ public:
     PortfolioMarket load(const std::vector<int> &horizons = kHorizons)
     {
         EveningsCache cache(database, files, horizons);
-        PortfolioMarket market = loadMarket(files, horizons, {}, &cache);
+        PortfolioMarket market = loadMarket(files, horizons, events::Location(), {}, &cache);
         cache.save();
         return market;
     }
@@ -129,11 +129,12 @@ public:
 
 TEST_F(PortfolioCache, WarmEqualsColdAndWithout)
 {
-    const QStringList without = marketText(loadMarket(files, kHorizons));
+    const QStringList without = marketText(loadMarket(files, kHorizons, events::Location()));
     ASSERT_FALSE(without.isEmpty());
     EXPECT_EQ(marketText(load()), without) << "empty cache";
     EXPECT_EQ(marketText(load()), without) << "from the cache";
-    EXPECT_EQ(marketText(load({10}), {10}), marketText(loadMarket(files, {10}), {10})) << "one horizon of the cache";
+    EXPECT_EQ(marketText(load({10}), {10}), marketText(loadMarket(files, {10}, events::Location()), {10}))
+        << "one horizon of the cache";
 }
 
 // A scan of the files with the same horizon leaves what the portfolio
@@ -145,7 +146,7 @@ TEST_F(PortfolioCache, AfterAScanOfTheFilesOnlyReadsThem)
         scanFiles(files, 10, [&](const QString &file, int) { return figures.figures(file); });
         figures.save();
     }
-    EXPECT_EQ(marketText(load({10}), {10}), marketText(loadMarket(files, {10}), {10}));
+    EXPECT_EQ(marketText(load({10}), {10}), marketText(loadMarket(files, {10}, events::Location()), {10}));
     markEntries();
     EXPECT_EQ(taken(load({10})), kStocks);
     EXPECT_EQ(taken(load({5, 10})), QStringList()) << "a horizon the scan did not work out";
@@ -243,7 +244,7 @@ TEST_P(PortfolioCacheAfterChange, TakesOnlyEntriesThatStillFit)
     GetParam().apply(*this);
     const PortfolioMarket market = load();
     EXPECT_EQ(taken(market), GetParam().taken);
-    PortfolioMarket without = loadMarket(files, kHorizons);
+    PortfolioMarket without = loadMarket(files, kHorizons, events::Location());
     for (std::size_t s = 0; s < market.stocks.size(); ++s) {
         if (GetParam().taken.contains(market.stocks[s].name()))
             continue;

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <numeric>
+
 namespace {
 
 const Day kIdle = {"10.5", "10.6", "10.4", "10.5"};
@@ -78,7 +81,7 @@ TEST(PortfolioSweep, CombinationsAndSplit)
     m.stocks = market();
     m.records = {std::vector<TrackRecord>(2), std::vector<TrackRecord>(2)};
     const std::vector<SweepLine> lines =
-        sweepPortfolio(m, calendarOf(5), {1, 2}, {3, 1}, rules(1), QDate(2024, 1, 3));
+        sweepPortfolio(m, calendarOf(5), {1, 2}, {3, 1}, rules(1), QDate(2024, 1, 3), {});
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(std::make_pair(lines[0].positions, lines[0].horizon), std::make_pair(1, 3));
     EXPECT_EQ(std::make_pair(lines[3].positions, lines[3].horizon), std::make_pair(2, 1));
@@ -92,6 +95,24 @@ TEST(PortfolioSweep, CombinationsAndSplit)
     EXPECT_DOUBLE_EQ((1 + line.before->series.totalReturn) * (1 + line.after->series.totalReturn),
                      1 + line.whole.series.totalReturn);
     EXPECT_DOUBLE_EQ(line.whole.series.totalReturn, 0.075);
+}
+
+// A stop asked while the sweep runs comes out of it, the combinations not
+// yet started left unrun.
+TEST(PortfolioSweep, AStopEndsItBeforeTheCombinationsLeft)
+{
+    PortfolioMarket m;
+    m.stocks = market();
+    m.records = {std::vector<TrackRecord>(2), std::vector<TrackRecord>(2)};
+    std::vector<int> positions(20);
+    std::iota(positions.begin(), positions.end(), 1);
+    std::atomic<int> asked{0};
+    const StopHook stopAfterThree = [&] { return ++asked > 3; };
+    QThreadPool pool; // few threads: the runs under way at the stop are few
+    pool.setMaxThreadCount(1);
+    EXPECT_THROW(sweepPortfolio(m, calendarOf(5), positions, {3, 1}, rules(1), QDate(), stopAfterThree, &pool),
+                 PortfolioStopped);
+    EXPECT_LT(asked, 20) << "of 40 combinations";
 }
 
 } // namespace

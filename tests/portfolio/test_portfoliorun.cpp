@@ -169,7 +169,7 @@ TEST(PortfolioRun, OneStockWithOneSlotIsTheStocksAccount)
     PortfolioRules rules;
     rules.positions = 1;
     rules.minTrades = 0;
-    const PortfolioMarket market = loadMarket({file}, {rules.account.horizon});
+    const PortfolioMarket market = loadMarket({file}, {rules.account.horizon}, events::Location());
     ASSERT_TRUE(market.errors.isEmpty());
     const PortfolioResult portfolio =
         runPortfolio(market.stocks, market.records[0], market.calendar.calendar(), {}, rules);

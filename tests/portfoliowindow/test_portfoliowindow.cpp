@@ -5,7 +5,6 @@
 // trading day's orders exported and printed.
 #include "portfoliowindow/celltablemodel.h"
 #include "portfoliowindow/orderspage.h"
-#include "portfoliowindow/portfoliojob.h"
 #include "portfoliowindow/portfoliooptions.h"
 #include "portfoliowindow/portfoliowindow.h"
 #include "portfoliowindow/returncolours.h"
@@ -13,12 +12,16 @@
 #include "portfoliowindow/sweepheatmap.h"
 #include "scanwindow/scanwindow.h"
 #include "bars/marketfolders.h"
+#include "portfolio/portfoliowork.h"
+#include "scan/figurescache.h"
+#include "keyshelpshown.h"
 #include "programrun.h"
 #include "scopedcachehome.h"
 #include "temporaryworkdir.h"
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +29,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -66,6 +70,21 @@ protected:
             QDir().mkpath(QFileInfo(target).path());
             EXPECT_TRUE(QFile::copy(file, target)) << target.toStdString();
         }
+    }
+
+    // The item a screen reader names so in the menu it names so.
+    static QAction *accessibleMenuItem(const QWidget &window, const QString &menuName, const QString &itemName)
+    {
+        for (QMenu *menu : window.findChildren<QMenu *>()) {
+            if (menu->menuAction()->text().remove(u'&') != menuName)
+                continue;
+            QAccessibleInterface *list = QAccessible::queryAccessibleInterface(menu);
+            for (int i = 0; list != nullptr && i < list->childCount(); ++i) {
+                if (list->child(i)->text(QAccessible::Name) == itemName)
+                    return qobject_cast<QAction *>(list->child(i)->object());
+            }
+        }
+        return nullptr;
     }
 
     template <typename Widget>
@@ -308,7 +327,10 @@ TEST_F(PortfolioWindowTest, BadOptionsAreRefusedWithTheReason)
         QString reason; // a part of the status line
     };
     const Case cases[] = {
-        {"Positions", QStringLiteral("0"), QStringLiteral("Positions needs whole numbers from 1 on")},
+        {"Positions", QStringLiteral("0"), QStringLiteral("Positions needs whole numbers of stocks from 1 to 1000")},
+        {"Positions", QStringLiteral("1,1001"), QStringLiteral("not \"1,1001\"")},
+        {"Horizon", QStringLiteral("1001"), QStringLiteral("Horizon needs whole numbers of rows from 1 to 1000")},
+        {"Minimum trades", QStringLiteral("100001"), QStringLiteral("from 0 to 100000")},
         {"Positions", QStringLiteral("1,,3"), QStringLiteral("not \"1,,3\"")},
         {"Horizon", QString(), QStringLiteral("Horizon needs whole numbers")},
         {"Minimum trades", QStringLiteral("-1"), QStringLiteral("-1")},
@@ -334,6 +356,71 @@ TEST_F(PortfolioWindowTest, BadOptionsAreRefusedWithTheReason)
     }
     ran(window); // the defaults run
     EXPECT_TRUE(window.statusText().contains(QStringLiteral("from 2010-06-01"))) << window.statusText().toStdString();
+}
+
+// The same request refused by both fronts, in the same words.
+TEST_F(PortfolioWindowTest, AStartAfterTheEndIsRefusedAsTheCommandRefusesIt)
+{
+    PortfolioWindow window;
+    window.setFolder(market);
+    field(window, "From")->setText(QStringLiteral("2013-01-01"));
+    field(window, "To")->setText(QStringLiteral("2012-01-01"));
+    EXPECT_FALSE(window.run());
+    const ProgramRun refused = runProgram({QStringLiteral("portfolio"), QStringLiteral("--from"), QStringLiteral("2013-01-01"),
+                                           QStringLiteral("--to"), QStringLiteral("2012-01-01"), market},
+                                          workDir.filePath(QString()));
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_TRUE(refused.out.isEmpty());
+    EXPECT_EQ(refused.err, window.statusText() + u'\n');
+    EXPECT_EQ(window.statusText(), QStringLiteral("The first day traded, 2013-01-01, is after the last, 2012-01-01."));
+}
+
+// The View menu as a screen reader finds it: each item by its name, with
+// its key, shows its page and names the page's files.
+TEST_F(PortfolioWindowTest, TheViewMenusItemsShowTheirPagesAndNameTheirFiles)
+{
+    struct Case
+    {
+        const char *item;
+        const char *key;
+        const char *tab;
+        const char *file;
+    };
+    const Case cases[] = {
+        {"Equity", "Ctrl+1", "Equity", "portfolio-equity.png"},
+        {"Monthly returns", "Ctrl+2", "Monthly returns", "portfolio-monthly.png"},
+        {"Report", "Ctrl+3", "Report", "portfolio-report.png"},
+        {"Positions", "Ctrl+4", "Positions", "portfolio-positions.png"},
+        {"Trades", "Ctrl+5", "Trades", "portfolio-trades.png"},
+        {"Sweep", "Ctrl+6", "Sweep", "portfolio-sweep.png"},
+    };
+    PortfolioWindow window;
+    window.setFolder(market);
+    field(window, "Positions")->setText(QStringLiteral("1,2")); // a sweep, so that every page shows
+    ran(window);
+    QString asked;
+    window.setPngChooser([&](QWidget &, const QString &start) {
+        asked = start;
+        return QString();
+    });
+    for (const Case &c : cases) {
+        QAction *item = accessibleMenuItem(window, QStringLiteral("View"), QString::fromUtf8(c.item));
+        ASSERT_NE(item, nullptr) << c.item;
+        EXPECT_EQ(item->shortcut(), QKeySequence(QString::fromLatin1(c.key))) << c.item;
+        window.pages()->setCurrentIndex(&c == &cases[0] ? 1 : 0);
+        item->trigger();
+        EXPECT_EQ(window.pages()->tabText(window.pages()->currentIndex()), QString::fromUtf8(c.tab)) << c.item;
+        named<QPushButton>(window, QStringLiteral("Save page as PNG"))->click();
+        EXPECT_EQ(asked, QDir(market).filePath(QString::fromLatin1(c.file))) << c.item;
+    }
+}
+
+TEST_F(PortfolioWindowTest, TheKeysHelpListsEveryMenuItemsKey)
+{
+    PortfolioWindow portfolio;
+    expectEveryKeyListed(portfolio, 12);
+    ScanWindow scan;
+    expectEveryKeyListed(scan, 6);
 }
 
 // A market of some hundred files, so that a run stopped early is seen to
@@ -362,7 +449,8 @@ TEST_F(BusyMarketTest, AStoppedRunLeavesMostFilesUnread)
     PortfolioControl control;
     control.stopped = [&] { return ++asked > 2; };
     const QStringList files = priceFilesOf({market});
-    EXPECT_THROW(workPortfolio(files, request, control), PortfolioStopped);
+    EXPECT_THROW(workPortfolio(files, request, FiguresCache::defaultPath(), events::Location(), control),
+                 PortfolioStopped);
     EXPECT_LT(asked, files.size() / 2) << "files were read after the stop";
 }
 
@@ -387,7 +475,8 @@ TEST_F(BusyMarketTest, ARunLeavesQtsGlobalPoolFreeForPainting)
         filesRead = int(done);
         busiest = std::max(busiest.load(), QThreadPool::globalInstance()->activeThreadCount());
     };
-    const PortfolioOutcome outcome = workPortfolio(priceFilesOf({market}), request, control);
+    const PortfolioOutcome outcome =
+        workPortfolio(priceFilesOf({market}), request, FiguresCache::defaultPath(), events::Location(), control);
     running = false;
     watch.join();
     EXPECT_GT(filesRead, kCopies);
