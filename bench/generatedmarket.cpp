@@ -84,7 +84,7 @@ std::vector<std::pair<int, events::Event>> eventsOf(int i)
     if (i % kEveryTenth != kStocksWithEvents)
         return list;
     const int count = 1 + i / kEveryTenth % 3;
-    constexpr events::Micros kYuan = events::kMicrosPerUnit;
+    constexpr events::Nanos kYuan = events::kNanosPerUnit;
     for (int k = 0; k < count; ++k) {
         const int row = kRows * (k + 1) / (count + 1) + i % 97;
         events::Event event;
@@ -107,9 +107,9 @@ std::vector<std::pair<int, events::Event>> eventsOf(int i)
     return list;
 }
 
-QByteArray micros(events::Micros value)
+QByteArray micros(events::Nanos value)
 {
-    return QByteArray::number(double(value) / double(events::kMicrosPerUnit), 'f', 2);
+    return QByteArray::number(double(value) / double(events::kNanosPerUnit), 'f', 2);
 }
 
 QByteArray eventsCsv(const QString &code, const std::vector<std::pair<int, events::Event>> &list)
