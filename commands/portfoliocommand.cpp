@@ -236,7 +236,10 @@ int portfolioNamed(const QCommandLineParser &parser, const QStringList &files)
             return commandline::kFileError;
         }
     }
-    const QStringList traded = tradedFiles(files, benchmark);
+    qsizetype passedOver = 0;
+    const QStringList traded = tradedFiles(files, benchmark, &passedOver);
+    if (passedOver > 0)
+        report.addText(passedOverText(passedOver) + u'\n');
     std::unique_ptr<EveningsCache> cache;
     if (!parser.isSet(o.noCache))
         cache = std::make_unique<EveningsCache>(FiguresCache::defaultPath(), traded, request.horizons);
@@ -270,5 +273,5 @@ int portfolioNamed(const QCommandLineParser &parser, const QStringList &files)
 
 int runPortfolio(int &argc, char **argv)
 {
-    return commandline::runSubcommand(argc, argv, describe, portfolioNamed);
+    return commandline::runSubcommand(argc, argv, describe, portfolioNamed, commandline::FileChoice::EveryClass);
 }

@@ -72,7 +72,7 @@ PortfolioOutcome workPortfolio(const QStringList &files, const PortfolioRequest 
         }
     }
     // The scan's cache, as the command uses it: a folder scanned before is only read.
-    const QStringList traded = tradedFiles(files, request.benchmarkFile);
+    const QStringList traded = tradedFiles(files, request.benchmarkFile, &outcome.passedOver);
     // Threads of the run's own: Qt paints large areas with help from its
     // global pool and waits for it, so a run there would hold up the window.
     QThreadPool workers;
