@@ -166,14 +166,28 @@ private:
 
 namespace events {
 
-std::optional<Nanos> readFigure(QStringView text)
+namespace {
+
+QChar qcharOf(QChar c)
+{
+    return c;
+}
+
+QChar qcharOf(char c)
+{
+    return QLatin1Char(c);
+}
+
+template <typename Text>
+std::optional<Nanos> figureOf(const Text &text)
 {
     Nanos value = 0;
     int whole = 0;
     int decimals = -1;
     int significant = 0;
     int zerosSinceLast = 0; // zeros after the point since the last other digit
-    for (const QChar c : text) {
+    for (const auto each : text) {
+        const QChar c = qcharOf(each);
         if (c == u'.' && decimals < 0) {
             decimals = 0;
             continue;
@@ -194,6 +208,18 @@ std::optional<Nanos> readFigure(QStringView text)
     for (int d = std::max(decimals, 0); d < kMostDigits; ++d)
         value *= 10;
     return value;
+}
+
+} // namespace
+
+std::optional<Nanos> readFigure(QStringView text)
+{
+    return figureOf(text);
+}
+
+std::optional<Nanos> readFigure(QLatin1String text)
+{
+    return figureOf(text);
 }
 
 std::vector<Event> parseEvents(const QByteArray &bytes, const QString &fileName)

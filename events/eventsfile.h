@@ -19,6 +19,7 @@ namespace events {
 // (leading zeros and zeros ending the decimals do not count), nine before
 // the point and nine after it; empty is 0. None when it is no such number.
 std::optional<Nanos> readFigure(QStringView text);
+std::optional<Nanos> readFigure(QLatin1String text);
 
 // The category-1 events in date order (file order on one date); throws
 // EventsFileError naming fileName and the line.

@@ -32,19 +32,20 @@ struct Clear
     const char *bytes;
 
     int market() const { return quint8(bytes[0]); }
-    QByteArray code() const { return QByteArray(bytes + 1, qstrnlen(bytes + 1, kCodeSize)); }
+    QLatin1String code() const { return QLatin1String(bytes + 1, qsizetype(qstrnlen(bytes + 1, kCodeSize))); }
+    // Market and code, the bytes a stock's records share.
+    QByteArrayView stock() const { return QByteArrayView(bytes, 1 + kCodeSize); }
     quint32 date() const { return qFromLittleEndian<quint32>(bytes + 8); }
     int category() const { return quint8(bytes[12]); }
     float figure(int i) const { return qFromLittleEndian<float>(bytes + 13 + 4 * i); }
 };
 
 // The shortest decimal that reads back as the same float32, never with an
-// exponent: the text an events file would hold.
-QByteArray shortestText(float value)
+// exponent: the text an events file would hold. text: room for any float.
+QLatin1String shortestText(float value, std::array<char, 64> &text)
 {
-    std::array<char, 64> text{};
     const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    return error == std::errc() ? QByteArray(text.data(), end - text.data()) : QByteArray("?");
+    return error == std::errc() ? QLatin1String(text.data(), end) : QLatin1String("?");
 }
 
 class GbbqReader
@@ -99,9 +100,10 @@ private:
 
     void add(const Clear &clear)
     {
-        const QByteArray code = clear.code();
+        const QLatin1String code = clear.code();
         if (code.size() != kCodeDigits || !std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            fail(EventsFileError::tr("the code \"%1\" is not six digits").arg(QString::fromLatin1(code.toHex(' '))));
+            fail(EventsFileError::tr("the code \"%1\" is not six digits")
+                     .arg(QString::fromLatin1(QByteArray(code.data(), code.size()).toHex(' '))));
         const quint32 yyyymmdd = clear.date();
         const QDate date(int(yyyymmdd / 10000), int(yyyymmdd / 100 % 100), int(yyyymmdd % 100));
         if (!date.isValid())
@@ -114,27 +116,40 @@ private:
         event.isRecord = true;
         events::Nanos *const figures[kFigures] = {&event.cashPer10, &event.rightsPrice, &event.bonusPer10,
                                                   &event.rightsPer10};
-        QByteArray row = QByteArray::number(yyyymmdd) + ",1";
+        events::StockRecords &stock = stockOf(clear);
+        stock.csv += QByteArray::number(yyyymmdd) + ",1";
+        std::array<char, 64> buffer{};
         for (int i = 0; i < kFigures; ++i) {
-            const QByteArray text = shortestText(clear.figure(i));
-            const std::optional<events::Nanos> value = events::readFigure(QString::fromLatin1(text));
+            const QLatin1String text = shortestText(clear.figure(i), buffer);
+            const std::optional<events::Nanos> value = events::readFigure(text);
             if (!value)
                 fail(EventsFileError::tr("%1 \"%2\" is no number of at most nine significant digits, nine before "
                                          "the point and nine after it")
-                         .arg(QLatin1String(kFigureNames[i]), QString::fromLatin1(text)));
+                         .arg(QLatin1String(kFigureNames[i]), text));
             *figures[i] = *value;
-            row += ',' + text;
+            stock.csv.append(',').append(text.data(), text.size());
         }
-        events::StockRecords &stock = book_[QLatin1String(kMarkets[clear.market()]) + QString::fromLatin1(code)];
-        if (stock.csv.isEmpty())
-            stock.csv = "Date,Category,FenHong,PeiGuJia,SongZhuanGu,PeiGu\n";
-        stock.csv += row + '\n';
+        stock.csv += '\n';
         stock.events.push_back(event);
+    }
+
+    // A stock's records come one after the other: the last stock is kept.
+    events::StockRecords &stockOf(const Clear &clear)
+    {
+        if (last_ && lastStock_ == clear.stock())
+            return *last_;
+        lastStock_ = clear.stock().toByteArray();
+        last_ = &book_[QLatin1String(kMarkets[clear.market()]) + clear.code()];
+        if (last_->csv.isEmpty())
+            last_->csv = "Date,Category,FenHong,PeiGuJia,SongZhuanGu,PeiGu\n";
+        return *last_;
     }
 
     QString fileName_;
     qint64 record_ = 0;
     events::GbbqBook book_;
+    QByteArray lastStock_;
+    events::StockRecords *last_ = nullptr;
 };
 
 struct Read
