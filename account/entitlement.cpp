@@ -38,7 +38,7 @@ int dividendTaxPercent(const QDate &bought, const QDate &exDate)
 Entitlement entitlementOf(std::int64_t shares, const QDate &bought, const ExRights &event)
 {
     constexpr std::int64_t kFenPerYuan = kUnitsPerYuan / kUnitsPerFen;
-    const __int128 perTen = static_cast<__int128>(kTenShares) * events::kMicrosPerUnit;
+    const __int128 perTen = static_cast<__int128>(kTenShares) * events::kNanosPerUnit;
     Entitlement entitlement;
     entitlement.bonusShares = std::int64_t(static_cast<__int128>(shares) * event.bonusPer10 / perTen);
     const std::int64_t fen = roundedHalfUp(static_cast<__int128>(shares) * event.cashPer10 * kFenPerYuan, perTen);

@@ -18,8 +18,8 @@ struct ExRights
     Price closeBefore = 0; // C: the close of the row before
     Price reference = 0;   // P: the row's limits come from it
     Price priceStep = kUnitsPerFen; // the prices' last decimal: the fen, 0.001 yuan for funds
-    events::Micros cashPer10 = 0;   // FenHong: yuan per 10 shares
-    events::Micros bonusPer10 = 0;  // SongZhuanGu: bonus and transfer shares per 10 shares
+    events::Nanos cashPer10 = 0;   // FenHong: yuan per 10 shares
+    events::Nanos bonusPer10 = 0;  // SongZhuanGu: bonus and transfer shares per 10 shares
 };
 
 // price × P / C, rounded half up to the event's price step.

@@ -3,10 +3,14 @@
 // of three: tonight's verdicts of every file (analyse) at most 1 s; a scan
 // with an empty cache at most 20 s; the same scan again with nothing
 // changed at most 0.5 s; after one row appended to every file at most 2 s.
+// With the events in one gbbq file instead of CSV files: the scan with an
+// empty cache at most 1.05 times the one with CSV files, and an unchanged
+// scan after the gbbq gained other stocks' events at most 0.5 s.
 #include "generatedmarket.h"
 
 #include "backtest/batch.h"
 #include "bars/watchlist.h"
+#include "events/eventslocation.h"
 #include "scan/figurescache.h"
 #include "scan/scan.h"
 
@@ -28,9 +32,9 @@ QString cachePath()
     return market().dir.filePath(QStringLiteral("cache/scan.sqlite"));
 }
 
-std::size_t scan()
+std::size_t scan(const QString &cacheFile = cachePath())
 {
-    FiguresCache cache(cachePath(), kHorizon);
+    FiguresCache cache(cacheFile, kHorizon);
     const FiguresSource figures = [&](const QString &file, int) { return cache.figures(file); };
     const std::vector<ScanRow> rows = scanFiles(market().files, kHorizon, figures);
     cache.save();
@@ -84,12 +88,47 @@ void ScanAfterOneRowAppended(benchmark::State &state)
     }
 }
 
+// The same market's events read from one gbbq file (named as --ex-rights
+// names it), with a cache of its own.
+class FromGbbq
+{
+public:
+    FromGbbq() { events::setLocation({generatedmarket::gbbqFile(), {}}); }
+    ~FromGbbq() { events::setLocation({}); }
+    static QString cache() { return market().dir.filePath(QStringLiteral("cache/gbbq.sqlite")); }
+};
+
+void ScanEmptyCacheGbbq(benchmark::State &state)
+{
+    const FromGbbq gbbq;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(FromGbbq::cache());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(scan(FromGbbq::cache()));
+    }
+}
+
+void ScanAfterGbbqGainedOtherStocks(benchmark::State &state)
+{
+    const FromGbbq gbbq;
+    scan(FromGbbq::cache());
+    for (auto _ : state) {
+        state.PauseTiming();
+        generatedmarket::addOtherStocksEvents(10);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(scan(FromGbbq::cache()));
+    }
+}
+
 } // namespace
 
 BENCHMARK(AnalyseMarket)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 BENCHMARK(BacktestMarket)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 BENCHMARK(ScanEmptyCache)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 BENCHMARK(ScanUnchanged)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+BENCHMARK(ScanEmptyCacheGbbq)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+BENCHMARK(ScanAfterGbbqGainedOtherStocks)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 BENCHMARK(ScanAfterOneRowAppended)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 
 BENCHMARK_MAIN();

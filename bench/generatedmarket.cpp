@@ -2,6 +2,7 @@
 
 #include "bars/marketfolders.h"
 #include "events/exrightsevent.h"
+#include "tests/gbbqwriter.h"
 
 #include <QDate>
 #include <QDir>
@@ -84,7 +85,7 @@ std::vector<std::pair<int, events::Event>> eventsOf(int i)
     if (i % kEveryTenth != kStocksWithEvents)
         return list;
     const int count = 1 + i / kEveryTenth % 3;
-    constexpr events::Micros kYuan = events::kMicrosPerUnit;
+    constexpr events::Nanos kYuan = events::kNanosPerUnit;
     for (int k = 0; k < count; ++k) {
         const int row = kRows * (k + 1) / (count + 1) + i % 97;
         events::Event event;
@@ -107,9 +108,14 @@ std::vector<std::pair<int, events::Event>> eventsOf(int i)
     return list;
 }
 
-QByteArray micros(events::Micros value)
+QByteArray yuanText(events::Nanos value)
 {
-    return QByteArray::number(double(value) / double(events::kMicrosPerUnit), 'f', 2);
+    return QByteArray::number(double(value) / double(events::kNanosPerUnit), 'f', 2);
+}
+
+float yuan(events::Nanos value)
+{
+    return float(double(value) / double(events::kNanosPerUnit));
 }
 
 QByteArray eventsCsv(const QString &code, const std::vector<std::pair<int, events::Event>> &list)
@@ -118,8 +124,8 @@ QByteArray eventsCsv(const QString &code, const std::vector<std::pair<int, event
     csv += code.toLatin1() + ",19950105,5,x,0,0,0,0,1000000\n";
     for (const auto &[row, event] : list) {
         csv += code.toLatin1() + ',' + event.exDate.toString(QStringLiteral("yyyyMMdd")).toLatin1() + ",1,x,"
-               + micros(event.cashPer10) + ',' + micros(event.rightsPrice) + ',' + micros(event.bonusPer10) + ','
-               + micros(event.rightsPer10) + ",0\n";
+               + yuanText(event.cashPer10) + ',' + yuanText(event.rightsPrice) + ',' + yuanText(event.bonusPer10)
+               + ',' + yuanText(event.rightsPer10) + ",0\n";
     }
     return csv;
 }
@@ -140,7 +146,70 @@ int fileCount()
     return asked > 0 ? std::min(asked, kFiles) : kFiles;
 }
 
+// Stock i's records: its share count, then its events.
+QList<QByteArray> gbbqRecordsOf(int i)
+{
+    const std::vector<std::pair<int, events::Event>> list = eventsOf(i);
+    if (list.empty())
+        return {};
+    const QString name = QFileInfo(fileName(i)).completeBaseName();
+    const quint8 exchange = name.startsWith(u"sz") ? 0 : name.startsWith(u"sh") ? 1 : 2;
+    const QByteArray code = name.mid(2).toLatin1();
+    QList<QByteArray> records{enciphered({exchange, code, 19950105, 5, {0, 0, 0, 1000000}})};
+    for (const auto &[row, event] : list) {
+        records << enciphered({exchange, code, quint32(event.exDate.toString(QStringLiteral("yyyyMMdd")).toUInt()), 1,
+                               {yuan(event.cashPer10), yuan(event.rightsPrice), yuan(event.bonusPer10),
+                                yuan(event.rightsPer10)}});
+    }
+    return records;
+}
+
+struct Gbbq
+{
+    QString path;
+    QList<QByteArray> records;
+    int others = 0;
+};
+
+Gbbq &gbbq()
+{
+    static Gbbq file;
+    return file;
+}
+
+void writeGbbq()
+{
+    QFile file(gbbq().path);
+    const QByteArray bytes = gbbqFile(gbbq().records);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        std::abort();
+}
+
 } // namespace
+
+QString gbbqFile()
+{
+    static const bool written = [] {
+        const Market &m = market();
+        QDir(m.dir.path()).mkpath(QStringLiteral("gbbq"));
+        gbbq().path = QDir(m.dir.path()).filePath(QStringLiteral("gbbq/gbbq"));
+        for (int i = 0; i < int(m.files.size()); ++i)
+            gbbq().records += gbbqRecordsOf(i);
+        writeGbbq();
+        return true;
+    }();
+    return written ? gbbq().path : QString();
+}
+
+void addOtherStocksEvents(int count)
+{
+    gbbqFile();
+    for (int k = 0; k < count; ++k, ++gbbq().others) {
+        const QByteArray code = QByteArray::number(688000 + gbbq().others);
+        gbbq().records << enciphered({1, code, 20240603, 1, {2.5f, 0, 0, 0}});
+    }
+    writeGbbq();
+}
 
 Market &market()
 {

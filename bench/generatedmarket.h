@@ -27,4 +27,13 @@ Market &market();
 // One more day at the end of every file.
 void appendOneRow();
 
+// The same events in one gbbq file, enciphered as the charting software
+// writes it, with a share-count record (category 5) of each stock with
+// events beside them; written at the first call, in a folder of its own so
+// that the market's default lookup stays with xdxr/.
+QString gbbqFile();
+// The gbbq file rewritten with one more event of each of count stocks that
+// are not in the market, as the software rewrites it for any new event.
+void addOtherStocksEvents(int count);
+
 } // namespace generatedmarket

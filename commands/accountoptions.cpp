@@ -1,7 +1,12 @@
 #include "accountoptions.h"
 
+#include "terminaltext.h"
+
+#include "bars/instrumentclass.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace accountoptions {
 
@@ -54,6 +59,18 @@ QList<QCommandLineOption> feeOptions()
 {
     const Options &o = options();
     return {o.commission, o.minCommission, o.noStampDuty, o.noTransferFee};
+}
+
+void warnOfNotAShares(const QStringList &files)
+{
+    for (const QString &file : files) {
+        const InstrumentClass kind = instrumentClassOf(dayfile::marketCodeOf(file));
+        if (kind == InstrumentClass::None || kind == InstrumentClass::AShare)
+            continue;
+        terminaltext::printError(AccountOptions::tr("Warning: %1 is no A share (%2); the account's rules are those "
+                                                    "of A shares.\n")
+                                     .arg(QFileInfo(file).fileName(), instrumentClassText(kind)));
+    }
 }
 
 QString optionError(const QCommandLineParser &parser, const QCommandLineOption &option, const QString &need)

@@ -8,6 +8,7 @@
 #include <QCommandLineOption>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QCommandLineParser;
 
@@ -19,6 +20,9 @@ QList<QCommandLineOption> feeOptions();
 // The capital and fee options given, over the rules' own values; empty, or
 // the complaint.
 QString read(const QCommandLineParser &parser, AccountRules &rules);
+// A warning on standard error for each day file of no A share (a fund, an
+// index, a B share...): it is worked as asked, under the A shares' rules.
+void warnOfNotAShares(const QStringList &files);
 // "--name needs what, not "value"." for the option's value.
 QString optionError(const QCommandLineParser &parser, const QCommandLineOption &option, const QString &need);
 

@@ -1,5 +1,6 @@
 #include "backtestcommand.h"
 
+#include "accountoptions.h"
 #include "commandline.h"
 #include "commandsettings.h"
 #include "filesreport.h"
@@ -120,6 +121,7 @@ int backtestNamed(const QCommandLineParser &parser, const QStringList &files)
     std::unique_ptr<TradesFile> trades;
     if (parser.isSet(kTrades))
         trades = std::make_unique<TradesFile>(parser.value(kTrades));
+    accountoptions::warnOfNotAShares(files);
     return backtest(files, horizon, trades.get());
 }
 

@@ -123,7 +123,7 @@ void describeSubcommand(QCommandLineParser &parser, const QString &name, const Q
                                  QStringLiteral("FILE|FOLDER..."));
 }
 
-int runSubcommand(int &argc, char **argv, Describe describe, const Run &run)
+int runSubcommand(int &argc, char **argv, Describe describe, const Run &run, FileChoice choice)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT1_VERSION));
@@ -152,6 +152,8 @@ int runSubcommand(int &argc, char **argv, Describe describe, const Run &run)
     if (eventsLocation.folder.isEmpty())
         eventsLocation.folder = commandsettings::exRightsFolder();
     events::setLocation(eventsLocation);
+    if (choice == FileChoice::EveryClass)
+        filter.aSharesOnly = false;
     const QStringList files = priceFilesOf(names, filter);
     if (files.isEmpty()) {
         // Only folders were named, and none holds a price file.

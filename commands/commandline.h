@@ -38,7 +38,11 @@ using Describe = void (*)(QCommandLineParser &parser);
 void describeSubcommand(QCommandLineParser &parser, const QString &name, const QString &description,
                         const QList<QCommandLineOption> &options);
 using Run = std::function<int(const QCommandLineParser &parser, const QStringList &files)>;
-int runSubcommand(int &argc, char **argv, Describe describe, const Run &run);
+// Whether --a-shares keeps only A shares among the files run gets: the
+// portfolio gets every class, to find its benchmark among them, and trades
+// only A shares itself.
+enum class FileChoice { AsAsked, EveryClass };
+int runSubcommand(int &argc, char **argv, Describe describe, const Run &run, FileChoice choice = FileChoice::AsAsked);
 
 // The option as described in the language the program speaks: options
 // are declared before the translations are loaded.

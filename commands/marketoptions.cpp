@@ -31,9 +31,10 @@ QCommandLineOption exRightsOption()
     return QCommandLineOption(kExRights,
                               QCoreApplication::translate("MarketOptions",
                                                           "Read the ex-rights events of day files (sh600000.csv for "
-                                                          "sh600000.day) from this folder instead of xdxr beside "
-                                                          "vipdoc or inside the folder named."),
-                              QStringLiteral("FOLDER"));
+                                                          "sh600000.day) from this folder, or from this gbbq file, "
+                                                          "instead of xdxr or T0002/hq_cache/gbbq beside vipdoc or "
+                                                          "xdxr inside the folder named."),
+                              QStringLiteral("FOLDER|GBBQ"));
 }
 
 } // namespace
@@ -57,8 +58,10 @@ bool read(const QCommandLineParser &parser, const QStringList &names, events::Lo
     if (!parser.isSet(kExRights))
         return true;
     location.folder = parser.value(kExRights);
-    if (!QFileInfo(location.folder).isDir()) {
-        problem = QCoreApplication::translate("MarketOptions", "--ex-rights: \"%1\" is no folder.").arg(location.folder);
+    const QFileInfo named(location.folder);
+    if (!named.isDir() && !named.isFile()) {
+        problem = QCoreApplication::translate("MarketOptions", "--ex-rights: \"%1\" is neither a folder nor a file.")
+                      .arg(location.folder);
         return false;
     }
     return true;

@@ -246,6 +246,8 @@ int portfolioNamed(const QCommandLineParser &parser, const QStringList &files)
     const PortfolioOutcome outcome = workPortfolio(files, request, cachePath, events::location(), control);
     progress.finish();
     FilesReport report;
+    if (outcome.passedOver > 0)
+        report.addText(passedOverText(outcome.passedOver) + u'\n');
     for (const QString &error : outcome.errors)
         report.addError(error);
     if (!outcome.problem.isEmpty()) {
@@ -271,5 +273,5 @@ int portfolioNamed(const QCommandLineParser &parser, const QStringList &files)
 
 int runPortfolio(int &argc, char **argv)
 {
-    return commandline::runSubcommand(argc, argv, describe, portfolioNamed);
+    return commandline::runSubcommand(argc, argv, describe, portfolioNamed, commandline::FileChoice::EveryClass);
 }

@@ -140,6 +140,7 @@ int simulateNamed(const QCommandLineParser &parser, const QStringList &files)
         csvFiles.push_back(std::make_unique<CsvFile>(parser.value(options().trades), tradesCsvRows, tradesCsvHeader()));
     if (parser.isSet(options().equity))
         csvFiles.push_back(std::make_unique<CsvFile>(parser.value(options().equity), equityCsvRows, equityCsvHeader()));
+    accountoptions::warnOfNotAShares(files);
     return simulate(files, rules, csvFiles);
 }
 

@@ -10,6 +10,15 @@ EventPlacer::EventPlacer(std::vector<Event> events, int decimals, QString fileNa
     placed_.decimals = decimals;
 }
 
+void EventPlacer::failLeavingNoPrice(const Event &event) const
+{
+    const QString problem = EventsFileError::tr("the cash dividend leaves no price above 0 from the close before "
+                                                "the ex-date");
+    if (event.isRecord)
+        throw EventsFileError::inRecord(fileName_, event.line, problem);
+    throw EventsFileError(fileName_, event.line, problem);
+}
+
 void EventPlacer::add(const QDate &date, std::int64_t closeUnits)
 {
     std::int64_t close = previousClose_;
@@ -19,9 +28,7 @@ void EventPlacer::add(const QDate &date, std::int64_t closeUnits)
             continue;
         const std::int64_t reference = referencePrice(close, events_[next_], placed_.decimals);
         if (reference <= 0)
-            throw EventsFileError(fileName_, events_[next_].line,
-                                  EventsFileError::tr("the cash dividend leaves no price above 0 from the close "
-                                                      "before the ex-date"));
+            failLeavingNoPrice(events_[next_]);
         placed_.applied.push_back({rows_, events_[next_], close, reference});
         close = reference;
     }

@@ -27,6 +27,8 @@ public:
     const PlacedEvents &placed() const { return placed_; }
 
 private:
+    [[noreturn]] void failLeavingNoPrice(const Event &event) const;
+
     std::vector<Event> events_;
     QString fileName_;
     std::size_t next_ = 0;

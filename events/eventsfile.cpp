@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kMicrosDigits = 6;
+constexpr int kMostDigits = 9;
 constexpr int kExRightsCategory = 1;
 
 enum Column { Date, Category, Cash, RightsPrice, Bonus, Rights, kColumns };
@@ -129,10 +129,10 @@ private:
         events::Event event;
         event.line = line_;
         event.exDate = date(cell(fields, Date));
-        event.cashPer10 = micros(fields, Cash);
-        event.rightsPrice = micros(fields, RightsPrice);
-        event.bonusPer10 = micros(fields, Bonus);
-        event.rightsPer10 = micros(fields, Rights);
+        event.cashPer10 = nanos(fields, Cash);
+        event.rightsPrice = nanos(fields, RightsPrice);
+        event.bonusPer10 = nanos(fields, Bonus);
+        event.rightsPer10 = nanos(fields, Rights);
         return event;
     }
 
@@ -146,30 +146,15 @@ private:
         return value;
     }
 
-    // A number of no sign, at most nine digits before the point and six
-    // after it, exactly; empty is 0.
-    events::Micros micros(const QStringList &fields, int column) const
+    events::Nanos nanos(const QStringList &fields, int column) const
     {
-        constexpr int kMostWholeDigits = 9;
         const QString text = cell(fields, column);
-        events::Micros value = 0;
-        int whole = 0;
-        int decimals = -1;
-        for (const QChar c : text) {
-            if (c == u'.' && decimals < 0) {
-                decimals = 0;
-                continue;
-            }
-            if (!c.isDigit() || decimals == kMicrosDigits || (decimals < 0 && whole == kMostWholeDigits))
-                fail(EventsFileError::tr("%1 \"%2\" is no number of at most nine digits before the point and six "
-                                         "after it")
-                         .arg(kColumnNames[column], text));
-            value = value * 10 + c.digitValue();
-            (decimals >= 0 ? decimals : whole) += 1;
-        }
-        for (int d = std::max(decimals, 0); d < kMicrosDigits; ++d)
-            value *= 10;
-        return value;
+        const std::optional<events::Nanos> value = events::readFigure(text);
+        if (!value)
+            fail(EventsFileError::tr("%1 \"%2\" is no number of at most nine significant digits, nine before the "
+                                     "point and nine after it")
+                     .arg(kColumnNames[column], text));
+        return *value;
     }
 
     QString fileName_;
@@ -180,6 +165,62 @@ private:
 } // namespace
 
 namespace events {
+
+namespace {
+
+QChar qcharOf(QChar c)
+{
+    return c;
+}
+
+QChar qcharOf(char c)
+{
+    return QLatin1Char(c);
+}
+
+template <typename Text>
+std::optional<Nanos> figureOf(const Text &text)
+{
+    Nanos value = 0;
+    int whole = 0;
+    int decimals = -1;
+    int significant = 0;
+    int zerosSinceLast = 0; // zeros after the point since the last other digit
+    for (const auto each : text) {
+        const QChar c = qcharOf(each);
+        if (c == u'.' && decimals < 0) {
+            decimals = 0;
+            continue;
+        }
+        if (!c.isDigit() || decimals == kMostDigits || (decimals < 0 && whole == kMostDigits))
+            return std::nullopt;
+        const int digit = c.digitValue();
+        value = value * 10 + digit;
+        (decimals >= 0 ? decimals : whole) += 1;
+        if (digit != 0 || (significant > 0 && decimals < 0)) {
+            significant += 1 + (digit != 0 ? std::exchange(zerosSinceLast, 0) : 0);
+        } else if (significant > 0) {
+            ++zerosSinceLast;
+        }
+        if (significant > kMostDigits)
+            return std::nullopt;
+    }
+    for (int d = std::max(decimals, 0); d < kMostDigits; ++d)
+        value *= 10;
+    return value;
+}
+
+} // namespace
+
+std::optional<Nanos> readFigure(QStringView text)
+{
+    return figureOf(text);
+}
+
+std::optional<Nanos> readFigure(QLatin1String text)
+{
+    return figureOf(text);
+}
 
 std::vector<Event> parseEvents(const QByteArray &bytes, const QString &fileName)
 {

@@ -9,9 +9,17 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
+#include <optional>
 #include <vector>
 
 namespace events {
+
+// A figure as the files write it: no sign, at most nine significant digits
+// (leading zeros and zeros ending the decimals do not count), nine before
+// the point and nine after it; empty is 0. None when it is no such number.
+std::optional<Nanos> readFigure(QStringView text);
+std::optional<Nanos> readFigure(QLatin1String text);
 
 // The category-1 events in date order (file order on one date); throws
 // EventsFileError naming fileName and the line.

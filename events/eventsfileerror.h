@@ -15,4 +15,9 @@ public:
     EventsFileError(const QString &fileName, qint64 line, const QString &problem);
     // Not of one line: the file cannot be read.
     EventsFileError(const QString &fileName, const QString &problem);
+    // Of one record of a binary file (gbbq), counted from 1.
+    static EventsFileError inRecord(const QString &fileName, qint64 record, const QString &problem);
+
+private:
+    explicit EventsFileError(const QString &message);
 };

@@ -51,16 +51,21 @@ std::int64_t scaleHalfUp(std::int64_t units, const Factor &factor)
     return std::int64_t(roundHalfUp(Wide(units) * factor.num, Wide(factor.den)));
 }
 
-// In yuan × 10^12, so that every term is a whole number: C / 10^decimals,
-// FenHong and the rights' cost (two micros numbers multiplied).
+// In yuan × 10^18, so that every term is a whole number: C / 10^decimals,
+// FenHong and the rights' cost (two nanos numbers multiplied). The rights'
+// cost may take 120 bits before the price's scale multiplies it: its whole
+// multiples of the shares are taken out first, which leaves the quotient
+// exact and every term within 128 bits.
 std::int64_t referencePrice(std::int64_t closeBefore, const Event &event, int decimals)
 {
-    const Wide micros = kMicrosPerUnit;
+    const Wide nanos = kNanosPerUnit;
     const Wide scale = pow10(decimals);
-    const Wide paid = kTen * closeBefore * micros * micros - Wide(event.cashPer10) * micros * scale
-                      + Wide(event.rightsPer10) * event.rightsPrice * scale;
-    const Wide shares = (kTen * micros + event.rightsPer10 + event.bonusPer10) * micros;
-    return std::int64_t(roundHalfUp(paid, shares));
+    const Wide shares = (kTen * nanos + event.rightsPer10 + event.bonusPer10) * nanos;
+    const Wide rightsCost = Wide(event.rightsPer10) * event.rightsPrice;
+    const Wide rightsWhole = rightsCost / shares;
+    const Wide paid = kTen * closeBefore * nanos * nanos - Wide(event.cashPer10) * nanos * scale
+                      + (rightsCost - rightsWhole * shares) * scale;
+    return std::int64_t(rightsWhole * scale + roundHalfUp(paid, shares));
 }
 
 } // namespace events

@@ -13,18 +13,20 @@
 
 namespace events {
 
-// An exact decimal read from an events file: value = micros / 1'000'000.
-using Micros = std::int64_t;
-constexpr Micros kMicrosPerUnit = 1'000'000;
+// An exact decimal read from an events file: value = nanos / 10^9 (nine
+// significant digits at most, see eventsfile.h).
+using Nanos = std::int64_t;
+constexpr Nanos kNanosPerUnit = 1'000'000'000;
 
 struct Event
 {
     QDate exDate;
-    qint64 line = 0;        // its line in its file
-    Micros cashPer10 = 0;   // FenHong: cash dividend, yuan per 10 shares
-    Micros bonusPer10 = 0;  // SongZhuanGu: bonus + transfer shares per 10 shares
-    Micros rightsPer10 = 0; // PeiGu: rights shares per 10 shares
-    Micros rightsPrice = 0; // PeiGuJia: yuan per share
+    qint64 line = 0;        // its line in its file, or its record in a binary one
+    bool isRecord = false;  // line is a record's number
+    Nanos cashPer10 = 0;    // FenHong: cash dividend, yuan per 10 shares
+    Nanos bonusPer10 = 0;   // SongZhuanGu: bonus + transfer shares per 10 shares
+    Nanos rightsPer10 = 0;  // PeiGu: rights shares per 10 shares
+    Nanos rightsPrice = 0;  // PeiGuJia: yuan per share
 };
 
 // An exact ratio of two positive integers: P / C.

@@ -35,7 +35,7 @@ PreferencesDialog::PreferencesDialog(QWidget *parent) : QDialog(parent)
     addEdit(Setting::Positions, tr("&Positions in the portfolio:"));
     addEdit(Setting::MinimumTrades, tr("Mi&nimum trades of a stock in the portfolio:"));
     addFolder(Setting::MarketFolder, tr("Mar&ket folder:"));
-    addFolder(Setting::ExRightsFolder, tr("&Ex-rights folder:"));
+    addFolder(Setting::ExRightsFolder, tr("&Ex-rights folder:"), tr("Choose an ex-rights file (gbbq)"));
     auto *language = new QComboBox(this);
     language->addItem(tr("Follow the system"), preferences::languageText(WindowLanguage::System));
     language->addItem(QStringLiteral("中文"), preferences::languageText(WindowLanguage::Chinese));
@@ -69,7 +69,7 @@ QLineEdit *PreferencesDialog::addEdit(Setting setting, const QString &label)
     return edit;
 }
 
-QLineEdit *PreferencesDialog::addFolder(Setting setting, const QString &label)
+QLineEdit *PreferencesDialog::addFolder(Setting setting, const QString &label, const QString &fileChoice)
 {
     auto *edit = new QLineEdit(this);
     edit->setAccessibleName(QString(label).remove(u'&').remove(u':'));
@@ -85,6 +85,21 @@ QLineEdit *PreferencesDialog::addFolder(Setting setting, const QString &label)
     auto *row = new QHBoxLayout;
     row->addWidget(edit);
     row->addWidget(browse);
+    // The charting software's gbbq file may stand where a folder of events
+    // files does: a second button chooses a file.
+    if (!fileChoice.isEmpty()) {
+        auto *chooseFile = new QToolButton(this);
+        chooseFile->setText(QStringLiteral("gbbq…"));
+        chooseFile->setAccessibleName(fileChoice);
+        chooseFile->setAccessibleDescription(tr("Takes a gbbq file of ex-rights records in place of a folder of "
+                                                "CSV files."));
+        connect(chooseFile, &QToolButton::clicked, this, [this, edit] {
+            const QString file = QFileDialog::getOpenFileName(this, QString(), edit->text());
+            if (!file.isEmpty())
+                edit->setText(file);
+        });
+        row->addWidget(chooseFile);
+    }
     form_->addRow(label, row);
     if (auto *caption = qobject_cast<QLabel *>(form_->labelForField(row)))
         caption->setBuddy(edit);

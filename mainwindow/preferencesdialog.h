@@ -29,7 +29,8 @@ public:
 
 private:
     QLineEdit *addEdit(preferences::Setting setting, const QString &label);
-    QLineEdit *addFolder(preferences::Setting setting, const QString &label);
+    // fileChoice: a second button's accessible name, to choose a file instead.
+    QLineEdit *addFolder(preferences::Setting setting, const QString &label, const QString &fileChoice = QString());
     QString textOf(preferences::Setting setting) const;
     void display(const Preferences &shown);
 

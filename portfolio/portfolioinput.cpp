@@ -9,6 +9,7 @@
 #include "bars/barfileerror.h"
 #include "bars/dayfile.h"
 #include "bars/filesinparallel.h"
+#include "bars/instrumentclass.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -114,14 +115,22 @@ LoadedStock loadStock(const QString &fileName, const std::vector<int> &horizons,
 
 } // namespace
 
-QStringList tradedFiles(const QStringList &files, const QString &benchmarkFile)
+QStringList tradedFiles(const QStringList &files, const QString &benchmarkFile, qsizetype *passedOver)
 {
     const QString benchmark = benchmarkFile.isEmpty() ? QString() : QFileInfo(benchmarkFile).absoluteFilePath();
     QStringList traded;
+    qsizetype notAShares = 0;
     for (const QString &file : files) {
-        if (!isIndexFile(file) && QFileInfo(file).absoluteFilePath() != benchmark)
+        if (QFileInfo(file).absoluteFilePath() == benchmark)
+            continue;
+        const InstrumentClass kind = instrumentClassOf(dayfile::marketCodeOf(file));
+        if (kind != InstrumentClass::None && kind != InstrumentClass::AShare)
+            ++notAShares;
+        else if (!isIndexFile(file))
             traded.append(file);
     }
+    if (passedOver)
+        *passedOver = notAShares;
     return traded;
 }
 

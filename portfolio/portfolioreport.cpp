@@ -162,6 +162,11 @@ QString portfolioHeadline(qsizetype stocks, const PortfolioResult &result, const
         .arg(PortfolioReportText::tr("%n closed prediction(s)", nullptr, int(rules.minTrades)));
 }
 
+QString passedOverText(qsizetype files)
+{
+    return files == 0 ? QString() : PortfolioReportText::tr("Files passed over, not A shares: %1").arg(files);
+}
+
 QList<PortfolioReportLine> portfolioReportLines(const PortfolioResult &result, const PortfolioReport &report)
 {
     return seriesLines(result, report) + tradeLines(result, report) + benchmarkLines(report);

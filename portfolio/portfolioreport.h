@@ -26,6 +26,8 @@ struct PortfolioReportLine
 
 PortfolioReport portfolioReport(const PortfolioResult &result, const PortfolioRules &rules, bool withBenchmark);
 QString portfolioHeadline(qsizetype stocks, const PortfolioResult &result, const PortfolioRules &rules);
+// The day files left out as no A shares (see tradedFiles); empty for none.
+QString passedOverText(qsizetype files);
 // The figures' lines as the text shows them, before the monthly returns.
 QList<PortfolioReportLine> portfolioReportLines(const PortfolioResult &result, const PortfolioReport &report);
 QString portfolioReportText(const PortfolioResult &result, const PortfolioReport &report);

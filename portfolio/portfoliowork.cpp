@@ -72,7 +72,8 @@ PortfolioOutcome workPortfolio(const QStringList &files, const PortfolioRequest 
     // global pool and waits for it, so a run there would hold up a window.
     QThreadPool workers;
     PortfolioMarket market =
-        readMarket(tradedFiles(files, request.benchmarkFile), request, cachePath, where, control, workers);
+        readMarket(tradedFiles(files, request.benchmarkFile, &outcome.passedOver), request, cachePath, where, control,
+                   workers);
     outcome.errors = market.errors;
     const std::vector<QDate> calendar = market.calendar.calendar(request.from, request.to);
     if (calendar.empty()) {

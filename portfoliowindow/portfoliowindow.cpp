@@ -341,6 +341,8 @@ void PortfolioWindow::showOutcome(const std::shared_ptr<const PortfolioOutcome> 
     QStringList status;
     if (traded)
         status << portfolioHeadline(qsizetype(o.stocks.size()), result, o.rules);
+    if (o.passedOver > 0)
+        status << passedOverText(o.passedOver);
     if (!o.problem.isEmpty())
         status << o.problem;
     if (!o.errors.isEmpty())

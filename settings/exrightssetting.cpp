@@ -7,7 +7,8 @@ namespace exrightssetting {
 QString folder(const Preferences &preferences)
 {
     const QString &folder = preferences.exRightsFolder;
-    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+    const QFileInfo named(folder);
+    return !folder.isEmpty() && (named.isDir() || named.isFile()) ? folder : QString();
 }
 
 void use(const Preferences &preferences, const QStringList &marketFolders)

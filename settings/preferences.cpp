@@ -186,8 +186,12 @@ QString text(const Preferences &preferences, Setting setting)
 
 QString set(Preferences &preferences, Setting setting, const QString &text)
 {
-    const bool folder = setting == Setting::MarketFolder || setting == Setting::ExRightsFolder;
-    if (folder && !text.isEmpty() && !QFileInfo(text).isDir())
+    // The ex-rights folder may also be a gbbq file.
+    const QFileInfo named(text);
+    if (setting == Setting::ExRightsFolder && !text.isEmpty() && !named.isDir() && !named.isFile())
+        return PreferencesText::tr("%1: there is no folder or file \"%2\".")
+            .arg(name(setting), QDir::toNativeSeparators(text));
+    if (setting == Setting::MarketFolder && !text.isEmpty() && !named.isDir())
         return PreferencesText::tr("%1: there is no folder \"%2\".").arg(name(setting), QDir::toNativeSeparators(text));
     return setText(preferences, setting, text);
 }

@@ -25,6 +25,16 @@
     </message>
 </context>
 <context>
+    <name>EventsFileError</name>
+    <message numerus="yes">
+        <source>%n bytes, no count of records</source>
+        <translation>
+            <numerusform>%n byte, no count of records</numerusform>
+            <numerusform>%n bytes, no count of records</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PortfolioReportText</name>
     <message numerus="yes">
         <source>%n stock(s)</source>

@@ -56,6 +56,12 @@
         <source>a rate below 1 with at most eight decimals</source>
         <translation>小于 1、最多八位小数的费率</translation>
     </message>
+    <message>
+        <source>Warning: %1 is no A share (%2); the account&apos;s rules are those of A shares.
+</source>
+        <translation>警告：%1 不是A股（%2），账户按A股规则计算。
+</translation>
+    </message>
 </context>
 <context>
     <name>AccountPage</name>
@@ -464,10 +470,6 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
         <translation>日期“%1”既不是 2015-05-05 也不是 20150505 的格式</translation>
     </message>
     <message>
-        <source>%1 &quot;%2&quot; is no number of at most nine digits before the point and six after it</source>
-        <translation>%1“%2”不是整数部分最多九位、小数最多六位的数</translation>
-    </message>
-    <message>
         <source>too many events within 60 rows to adjust exactly</source>
         <translation>60 行内的除权除息事件太多，无法精确复权</translation>
     </message>
@@ -478,6 +480,36 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
     <message>
         <source>the cash dividend leaves no price above 0 from the close before the ex-date</source>
         <translation>现金分红不低于除权除息日前收盘价，除权后价格不为正</translation>
+    </message>
+    <message>
+        <source>ex-rights file &quot;%1&quot;, record %2: %3</source>
+        <translation>除权文件“%1”，第 %2 条记录：%3</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no number of at most nine significant digits, nine before the point and nine after it</source>
+        <translation>%1“%2”不是有效数字（最多九位有效数字，整数和小数部分各最多九位）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes, no count of records</source>
+        <translation>
+            <numerusform>仅 %n 字节，没有记录数</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cut short: %1 bytes where the count of %2 records needs %3</source>
+        <translation>文件不完整：共 %1 字节，而 %2 条记录需要 %3 字节</translation>
+    </message>
+    <message>
+        <source>%1 bytes after the last of %2 records</source>
+        <translation>%2 条记录之后多出 %1 字节</translation>
+    </message>
+    <message>
+        <source>the code &quot;%1&quot; is not six digits</source>
+        <translation>代码“%1”不是六位数字</translation>
+    </message>
+    <message>
+        <source>the date %1 is no date</source>
+        <translation>日期 %1 无效</translation>
     </message>
 </context>
 <context>
@@ -565,12 +597,12 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
         <translation>--market 至少需要 sh、sz、bj 之一。</translation>
     </message>
     <message>
-        <source>Read the ex-rights events of day files (sh600000.csv for sh600000.day) from this folder instead of xdxr beside vipdoc or inside the folder named.</source>
-        <translation>从此文件夹读取日线文件的除权除息记录（sh600000.day 对应 sh600000.csv），而不是 vipdoc 旁边或所给文件夹内的 xdxr。</translation>
+        <source>Read the ex-rights events of day files (sh600000.csv for sh600000.day) from this folder, or from this gbbq file, instead of xdxr or T0002/hq_cache/gbbq beside vipdoc or xdxr inside the folder named.</source>
+        <translation>从此文件夹（sh600000.day 对应 sh600000.csv）或此 gbbq 文件读取日线文件的除权除息数据，而不是 vipdoc 旁的 xdxr 或 T0002/hq_cache/gbbq，或所给文件夹内的 xdxr。</translation>
     </message>
     <message>
-        <source>--ex-rights: &quot;%1&quot; is no folder.</source>
-        <translation>--ex-rights：“%1”不是文件夹。</translation>
+        <source>--ex-rights: &quot;%1&quot; is neither a folder nor a file.</source>
+        <translation>--ex-rights：“%1”既不是文件夹也不是文件。</translation>
     </message>
 </context>
 <context>
@@ -1242,6 +1274,10 @@ Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad
             <numerusform>%n 笔已了结预测</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Files passed over, not A shares: %1</source>
+        <translation>非A股文件，未参与交易：%1</translation>
+    </message>
 </context>
 <context>
     <name>PortfolioRequestText</name>
@@ -1645,6 +1681,14 @@ Ctrl+W	关闭窗口</translation>
         <source>Choose %1</source>
         <translation>选择%1</translation>
     </message>
+    <message>
+        <source>Choose an ex-rights file (gbbq)</source>
+        <translation>选择除权文件（gbbq）</translation>
+    </message>
+    <message>
+        <source>Takes a gbbq file of ex-rights records in place of a folder of CSV files.</source>
+        <translation>以 gbbq 除权文件代替 CSV 文件所在的文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesText</name>
@@ -1729,6 +1773,10 @@ Ctrl+W	关闭窗口</translation>
 %2</source>
         <translation>设置文件 %1 已损坏，以下设置已使用默认值：
 %2</translation>
+    </message>
+    <message>
+        <source>%1: there is no folder or file &quot;%2&quot;.</source>
+        <translation>%1：文件夹或文件“%2”不存在。</translation>
     </message>
 </context>
 <context>

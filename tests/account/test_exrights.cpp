@@ -14,16 +14,16 @@
 
 namespace {
 
-std::int64_t micros(const char *text)
+std::int64_t nanos(const char *text)
 {
-    return readDecimal(QString::fromLatin1(text), u'.', 6, ExtraDecimals::Reject).value();
+    return readDecimal(QString::fromLatin1(text), u'.', 9, ExtraDecimals::Reject).value();
 }
 
 // 10 bonus shares and 2.50 yuan per 10 shares after a close of 10.00:
 // P = (100 − 2.5) / 20 = 4.875, 4.88 half up.
 ExRights bonusAndCash(int row, const QDate &exDate, Price step = kUnitsPerFen)
 {
-    return {row, exDate, price("10.00"), price("4.88"), step, micros("2.5"), micros("10")};
+    return {row, exDate, price("10.00"), price("4.88"), step, nanos("2.5"), nanos("10")};
 }
 
 // --- The entitlement of a number of shares ---------------------------------
@@ -63,8 +63,8 @@ TEST_P(EntitlementTable, AsWorkedOutByHand)
     const EntitlementCase &c = GetParam();
     ExRights event;
     event.exDate = kExDate;
-    event.cashPer10 = micros(c.cashPer10);
-    event.bonusPer10 = micros(c.bonusPer10);
+    event.cashPer10 = nanos(c.cashPer10);
+    event.bonusPer10 = nanos(c.bonusPer10);
     const Entitlement entitlement = entitlementOf(c.shares, c.bought, event);
     EXPECT_EQ(entitlement.bonusShares, c.bonusShares);
     EXPECT_EQ(moneyText(entitlement.dividend), QString::fromLatin1(c.dividend));

@@ -65,6 +65,25 @@ TEST_F(RealExDates, OnlyTheGapWithoutAnEventLeavesDaysOut)
     }
 }
 
+// With the real events, from the real gbbq's records: every gap of the
+// three is explained, sh600048's of 2012-06-18 too.
+TEST_F(RealExDates, TheRealGbbqExplainsEveryGap)
+{
+    events::setLocation({QStringLiteral(EVENTS_TEST_DATA "/gbbq/gbbq"), {}});
+    const std::pair<const char *, std::size_t> cases[] = {{"sh600000", 5}, {"sh600031", 6}, {"sh600048", 5}};
+    for (const auto &[name, applied] : cases) {
+        const BacktestResult result = backtestFile(dayFile(name), kDefaultHorizon);
+        EXPECT_EQ(result.placed.applied.size(), applied) << name;
+        EXPECT_EQ(result.summary.exRightsDays, 0) << name;
+    }
+    const BacktestResult sh600000 = backtestFile(dayFile("sh600000"), kDefaultHorizon);
+    const events::AppliedEvent &first = sh600000.placed.applied[0];
+    EXPECT_EQ(sh600000.rows[std::size_t(first.row)].date, QDate(2010, 6, 10));
+    EXPECT_EQ(first.closeBefore, 1850); // 18.50
+    EXPECT_EQ(first.reference, 1412);   // (185 - 1.5) / 13 = 14.115
+    EXPECT_EQ(sh600000.rows[std::size_t(sh600000.placed.applied[1].row)].date, QDate(2011, 6, 3));
+}
+
 TEST_F(RealExDates, TheReferencePriceIsWorkedFromTheCloseBefore)
 {
     const BacktestResult result = backtestFile(dayFile("sh600000"), kDefaultHorizon);

@@ -125,7 +125,7 @@ TEST_F(DayFileCommands, ABadEventsFileFailsItsStockAlone)
     const ProgramRun missing = runProgram(
         {QStringLiteral("analyse"), QStringLiteral("--ex-rights"), QStringLiteral("nowhere"), QStringLiteral("tdx")});
     EXPECT_EQ(missing.status, 2);
-    EXPECT_EQ(missing.err, QStringLiteral("--ex-rights: \"nowhere\" is no folder.\n"));
+    EXPECT_EQ(missing.err, QStringLiteral("--ex-rights: \"nowhere\" is neither a folder nor a file.\n"));
 }
 
 } // namespace

@@ -30,13 +30,13 @@ TEST(EventsFileTest, ReadsColumnsByNameInAnyOrder)
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(read[0].exDate, QDate(2010, 6, 10)); // date order
     EXPECT_EQ(read[0].line, 5);
-    EXPECT_EQ(read[0].cashPer10, 1'500'000);
-    EXPECT_EQ(read[0].bonusPer10, 500'000);
-    EXPECT_EQ(read[0].rightsPer10, 2'000'000);
-    EXPECT_EQ(read[0].rightsPrice, 8'050'000);
+    EXPECT_EQ(read[0].cashPer10, 1'500'000'000);
+    EXPECT_EQ(read[0].bonusPer10, 500'000'000);
+    EXPECT_EQ(read[0].rightsPer10, 2'000'000'000);
+    EXPECT_EQ(read[0].rightsPrice, 8'050'000'000);
     EXPECT_EQ(read[1].exDate, QDate(2011, 6, 3));
     EXPECT_EQ(read[1].line, 2);
-    EXPECT_EQ(read[1].bonusPer10, 3'000'000);
+    EXPECT_EQ(read[1].bonusPer10, 3'000'000'000);
 }
 
 TEST(EventsFileTest, ReadsUtf8WithItsMark)
@@ -46,7 +46,7 @@ TEST(EventsFileTest, ReadsUtf8WithItsMark)
                                  .toUtf8();
     const std::vector<Event> read = events::parseEvents(bytes, kFile);
     ASSERT_EQ(read.size(), 1u);
-    EXPECT_EQ(read[0].cashPer10, 750'000);
+    EXPECT_EQ(read[0].cashPer10, 750'000'000);
     EXPECT_EQ(read[0].bonusPer10, 0);
 }
 
@@ -66,8 +66,12 @@ TEST(EventsFileTest, ABadFileNamesItsLine)
          QStringLiteral("line 3"), QStringLiteral("1.2.3")},
         {"negative number", header + QStringLiteral("2015-05-05,1,x,-1,0,0,0\n"), QStringLiteral("line 2"),
          QStringLiteral("-1")},
-        {"seven decimals", header + QStringLiteral("2015-05-05,1,x,0.0000001,0,0,0\n"), QStringLiteral("line 2"),
-         QStringLiteral("0.0000001")},
+        {"ten decimals", header + QStringLiteral("2015-05-05,1,x,0.0000000001,0,0,0\n"), QStringLiteral("line 2"),
+         QStringLiteral("0.0000000001")},
+        {"ten significant digits", header + QStringLiteral("2015-05-05,1,x,1.234567891,0,0,0\n"),
+         QStringLiteral("line 2"), QStringLiteral("1.234567891")},
+        {"ten digits before the point", header + QStringLiteral("2015-05-05,1,x,1000000000,0,0,0\n"),
+         QStringLiteral("line 2"), QStringLiteral("1000000000")},
         {"bad date", header + QStringLiteral("2015-02-30,1,x,1,0,0,0\n"), QStringLiteral("line 2"),
          QStringLiteral("2015-02-30")},
         {"short row", header + QStringLiteral("2015-05-05,1,x\n"), QStringLiteral("line 2"), QString()},

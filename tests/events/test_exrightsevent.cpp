@@ -7,42 +7,47 @@
 namespace {
 
 using events::Event;
-using events::Micros;
+using events::Nanos;
 
-constexpr Micros kMicros = events::kMicrosPerUnit;
+constexpr Nanos kNanos = events::kNanosPerUnit;
 
 struct ReferenceCase
 {
     const char *name;
     std::int64_t close; // units
     int decimals;
-    Micros cash;
-    Micros bonus;
-    Micros rights;
-    Micros rightsPrice;
+    Nanos cash;
+    Nanos bonus;
+    Nanos rights;
+    Nanos rightsPrice;
     std::int64_t reference; // worked by hand
 };
 
 // P = (10·C − FenHong + PeiGu·PeiGuJia) / (10 + PeiGu + SongZhuanGu)
 const ReferenceCase kReferenceCases[] = {
     // (100 − 1.5) / 10 = 9.85
-    {"cash only", 1000, 2, 1'500'000, 0, 0, 0, 985},
+    {"cash only", 1000, 2, 1'500'000'000, 0, 0, 0, 985},
     // (100.1 − 0.05) / 10 = 10.005: the half goes up
-    {"cash only, a half", 1001, 2, 50'000, 0, 0, 0, 1001},
+    {"cash only, a half", 1001, 2, 50'000'000, 0, 0, 0, 1001},
     // 200 / 20 = 10
-    {"ten for ten bonus", 2000, 2, 0, 10 * kMicros, 0, 0, 1000},
+    {"ten for ten bonus", 2000, 2, 0, 10 * kNanos, 0, 0, 1000},
     // 100 / 13 = 7.6923
-    {"three for ten bonus", 1000, 2, 0, 3 * kMicros, 0, 0, 769},
+    {"three for ten bonus", 1000, 2, 0, 3 * kNanos, 0, 0, 769},
     // (120 + 3·5) / 13 = 10.3846
-    {"rights only", 1200, 2, 0, 0, 3 * kMicros, 5 * kMicros, 1038},
+    {"rights only", 1200, 2, 0, 0, 3 * kNanos, 5 * kNanos, 1038},
     // (153 − 2 + 2·8) / 17 = 9.8235
-    {"all three", 1530, 2, 2 * kMicros, 5 * kMicros, 2 * kMicros, 8 * kMicros, 982},
+    {"all three", 1530, 2, 2 * kNanos, 5 * kNanos, 2 * kNanos, 8 * kNanos, 982},
     // (23.45 − 0.12) / 10 = 2.333, a fund priced in 1/1000 yuan
-    {"fund, cash", 2345, 3, 120'000, 0, 0, 0, 2333},
+    {"fund, cash", 2345, 3, 120'000'000, 0, 0, 0, 2333},
     // 10 / 11 = 0.90909
-    {"fund, bonus", 1000, 3, 0, kMicros, 0, 0, 909},
+    {"fund, bonus", 1000, 3, 0, kNanos, 0, 0, 909},
     // (100.5 − 0.050001) / 10 = 10.0449999: just below the half
-    {"just below a half", 1005, 2, 50'001, 0, 0, 0, 1004},
+    {"just below a half", 1005, 2, 50'001'000, 0, 0, 0, 1004},
+    // (100.5 − 0.050000001) / 10: nine significant digits, still just below
+    {"a nanoyuan below a half", 1005, 2, 50'000'001, 0, 0, 0, 1004},
+    // (100 + 999999999 · 999999.999) / 1000000009 = 999999.98900001: the rights'
+    // cost takes 120 bits before the scale multiplies it
+    {"the largest rights issue", 1000, 3, 0, 0, 999'999'999 * kNanos, 999'999'999'000'000, 999'999'989},
 };
 
 TEST(ReferencePriceTest, WorkedByHand)
@@ -75,7 +80,7 @@ TEST(ScaleHalfUpTest, RoundsOnceHalfUp)
         EXPECT_EQ(events::scaleHalfUp(c.units, c.factor), c.scaled) << c.units;
 }
 
-Event cashEvent(QDate date, Micros cash, qint64 line = 2)
+Event cashEvent(QDate date, Nanos cash, qint64 line = 2)
 {
     Event event;
     event.exDate = date;
@@ -113,7 +118,7 @@ TEST(EventPlacerTest, PlacesEachEventOnItsRow)
         {"after the last row", {2024, 1, 9}, -1, 0},
     };
     for (const auto &c : cases) {
-        const auto applied = placed({cashEvent(c.exDate, kMicros)});
+        const auto applied = placed({cashEvent(c.exDate, kNanos)});
         if (c.row < 0) {
             EXPECT_TRUE(applied.empty()) << c.name;
             continue;
@@ -129,8 +134,8 @@ TEST(EventPlacerTest, EventsOnOneRowApplyOneAfterTheOther)
 {
     Event bonus;
     bonus.exDate = {2024, 1, 6};
-    bonus.bonusPer10 = 10 * kMicros;
-    const auto applied = placed({cashEvent({2024, 1, 5}, 4 * kMicros), bonus});
+    bonus.bonusPer10 = 10 * kNanos;
+    const auto applied = placed({cashEvent({2024, 1, 5}, 4 * kNanos), bonus});
     ASSERT_EQ(applied.size(), 2u);
     EXPECT_EQ(applied[0].row, 3);
     EXPECT_EQ(applied[0].reference, 1160); // 12.00 − 0.40
@@ -142,7 +147,7 @@ TEST(EventPlacerTest, EventsOnOneRowApplyOneAfterTheOther)
 TEST(EventPlacerTest, ADividendLeavingNoPriceNamesItsLine)
 {
     try {
-        placed({cashEvent({2024, 1, 3}, 100 * kMicros, 7)});
+        placed({cashEvent({2024, 1, 3}, 100 * kNanos, 7)});
         FAIL() << "no error";
     } catch (const EventsFileError &error) {
         EXPECT_TRUE(error.message().contains(QStringLiteral("\"x.csv\", line 7"))) << error.message().toStdString();

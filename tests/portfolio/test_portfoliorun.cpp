@@ -113,8 +113,8 @@ TEST(PortfolioRun, FileEndingEarly)
 
 ExRights event(const char *closeBefore, const char *reference, std::int64_t cashPer10, std::int64_t bonusPer10)
 {
-    return {2, QDate(2024, 1, 3), price(closeBefore), price(reference), kUnitsPerFen, cashPer10 * events::kMicrosPerUnit,
-            bonusPer10 * events::kMicrosPerUnit};
+    return {2, QDate(2024, 1, 3), price(closeBefore), price(reference), kUnitsPerFen, cashPer10 * events::kNanosPerUnit,
+            bonusPer10 * events::kNanosPerUnit};
 }
 
 // Day 3 is an ex-date of both stocks (capital 20,000, two slots of

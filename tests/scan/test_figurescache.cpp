@@ -1,4 +1,5 @@
 #include "cachedatabase.h"
+#include "gbbqwriter.h"
 #include "scanfiles.h"
 
 #include "bars/marketfolders.h"
@@ -267,6 +268,37 @@ TEST_F(CacheFixture, AppendCarriesTheSettledFiguresForwardAndAnyOtherChangeStart
     rewritten.close();
     EXPECT_EQ(FiguresCache(database, kHorizon).figures(file).closed, backtestFigures(file, kHorizon).closed)
         << "rewritten";
+}
+
+// The charting software rewrites its gbbq whenever any stock gets an event:
+// a stock's entry is keyed by its own records, so it stays a hit (marked
+// figures come back) until the stock's own events change.
+TEST_F(CacheFixture, AGbbqGainingOtherStocksEventsLeavesAStocksEntryValid)
+{
+    const QString file = path("vipdoc/sh/lday/sh600006.day");
+    QFile day(file);
+    ASSERT_TRUE(day.open(QIODevice::ReadOnly));
+    const auto dateOf = [&](qint64 record) {
+        day.seek(32 * record);
+        return qFromLittleEndian<quint32>(day.read(4).constData());
+    };
+    const quint32 date = dateOf(100);
+    QList<QByteArray> records{enciphered({1, "600006", date, 1, {1.5f, 0, 3, 0}})};
+    const auto writeGbbq = [&] { scanfiles::write(path("T0002/hq_cache/gbbq"), gbbqFile(records)); };
+    writeGbbq();
+    cachedScan();
+    ASSERT_GT(cachedatabase::markClosed(database, 1000, true), 0);
+    const std::int64_t closed = backtestFigures(file, kHorizon).closed;
+
+    records.prepend(enciphered({0, "000002", date, 1, {2, 0, 0, 0}}));
+    records << enciphered({1, "600007", date, 1, {0, 0, 10, 0}}) << enciphered({1, "600006", date, 5, {}});
+    writeGbbq();
+    EXPECT_EQ(FiguresCache(database, kHorizon).figures(file).closed, closed + 1000) << "other stocks' events";
+
+    records << enciphered({1, "600006", dateOf(200), 1, {0.5f, 0, 0, 0}});
+    writeGbbq();
+    EXPECT_EQ(FiguresCache(database, kHorizon).figures(file).closed, backtestFigures(file, kHorizon).closed)
+        << "its own event";
 }
 
 // The window loads the cache on its own thread and saves it on a worker.

@@ -1,5 +1,6 @@
 // The preferences as the file keeps them: written and read back, values
 // refused with their reason, a damaged or unreadable file.
+#include "settings/exrightssetting.h"
 #include "settings/preferences.h"
 
 #include "rowname.h"
@@ -100,7 +101,25 @@ const RefusedCase kRefused[] = {
     {"stamp duty as yes", Setting::StampDuty, QStringLiteral("yes"), QStringLiteral("true or false")},
     {"unknown language", Setting::Language, QStringLiteral("fr"), QStringLiteral("system, zh_CN or en")},
     {"market folder gone", Setting::MarketFolder, QStringLiteral("/no/such/folder"), QStringLiteral("no folder")},
+    {"ex-rights folder or file gone", Setting::ExRightsFolder, QStringLiteral("/no/such/gbbq"),
+     QStringLiteral("no folder or file")},
 };
+
+// The charting software's gbbq file may stand for a folder of events files;
+// a market folder must be a folder.
+TEST(PreferencesTest, TheExRightsSettingTakesAFile)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("gbbq"));
+    QFile gbbq(file);
+    ASSERT_TRUE(gbbq.open(QIODevice::WriteOnly));
+    gbbq.close();
+    Preferences chosen;
+    EXPECT_EQ(preferences::set(chosen, Setting::ExRightsFolder, file), QString());
+    EXPECT_EQ(chosen.exRightsFolder, file);
+    EXPECT_EQ(exrightssetting::folder(chosen), file);
+    EXPECT_TRUE(preferences::set(chosen, Setting::MarketFolder, file).contains(QStringLiteral("no folder")));
+}
 
 class RefusedValues : public ::testing::TestWithParam<RefusedCase>
 {
