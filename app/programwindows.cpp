@@ -33,4 +33,6 @@ ProgramWindows::ProgramWindows()
         dialog.exec();
     };
     window.setCommands(std::move(commands));
+    // A file of the folder scanned finds its events inside that folder too.
+    loader.setMarketFolders([this] { return scans.marketFolders(); });
 }

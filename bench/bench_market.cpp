@@ -31,8 +31,10 @@ QString cachePath()
 std::size_t scan()
 {
     FiguresCache cache(cachePath(), kHorizon);
-    const FiguresSource figures = [&](const QString &file, int) { return cache.figures(file); };
-    const std::vector<ScanRow> rows = scanFiles(market().files, kHorizon, figures);
+    const FiguresSource figures = [&](const QString &file, int, const events::Location &where) {
+        return cache.figures(file, where);
+    };
+    const std::vector<ScanRow> rows = scanFiles(market().files, kHorizon, {}, figures);
     cache.save();
     return rows.size();
 }
@@ -41,7 +43,7 @@ void AnalyseMarket(benchmark::State &state)
 {
     const QStringList &files = market().files;
     for (auto _ : state)
-        benchmark::DoNotOptimize(analyseWatchList(files, 0).size());
+        benchmark::DoNotOptimize(analyseWatchList(files, 0, {}).size());
     state.counters["files"] = double(files.size());
 }
 
@@ -50,7 +52,7 @@ void BacktestMarket(benchmark::State &state)
     const QStringList &files = market().files;
     for (auto _ : state) {
         std::int64_t days = 0;
-        backtestFiles(files, kHorizon, [&days](const FileBacktest &file) { days += file.result.summary.all.days; });
+        backtestFiles(files, kHorizon, {}, [&days](const FileBacktest &file) { days += file.result.summary.all.days; });
         state.counters["days"] = double(days);
     }
 }

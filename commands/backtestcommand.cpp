@@ -77,7 +77,7 @@ struct Total
     qsizetype files = 0;
 };
 
-int backtest(const QStringList &files, int horizon, TradesFile *trades)
+int backtest(const QStringList &files, int horizon, const events::Location &where, TradesFile *trades)
 {
     if (trades && !trades->open()) {
         terminaltext::printError(trades->error() + u'\n');
@@ -87,7 +87,7 @@ int backtest(const QStringList &files, int horizon, TradesFile *trades)
     Total total;
     ProgressLine progress;
     qsizetype done = 0;
-    backtestFiles(files, horizon, [&](const FileBacktest &file) {
+    backtestFiles(files, horizon, where, [&](const FileBacktest &file) {
         progress.update(++done, files.size());
         if (!file.error.isEmpty()) {
             report.addError(file.error);
@@ -109,7 +109,7 @@ int backtest(const QStringList &files, int horizon, TradesFile *trades)
     return report.print();
 }
 
-int backtestNamed(const QCommandLineParser &parser, const QStringList &files)
+int backtestNamed(const QCommandLineParser &parser, const QStringList &files, const events::Location &where)
 {
     int horizon = 0;
     if (!commandsettings::readHorizon(parser, kHorizon.names().constFirst(), horizon)) {
@@ -120,7 +120,7 @@ int backtestNamed(const QCommandLineParser &parser, const QStringList &files)
     std::unique_ptr<TradesFile> trades;
     if (parser.isSet(kTrades))
         trades = std::make_unique<TradesFile>(parser.value(kTrades));
-    return backtest(files, horizon, trades.get());
+    return backtest(files, horizon, where, trades.get());
 }
 
 } // namespace

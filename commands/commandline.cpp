@@ -147,7 +147,6 @@ int runSubcommand(int &argc, char **argv, Describe describe, const Run &run)
     // No --ex-rights: the folder of the settings, if one is set.
     if (eventsLocation.folder.isEmpty())
         eventsLocation.folder = commandsettings::exRightsFolder();
-    events::setLocation(eventsLocation);
     const QStringList files = priceFilesOf(names, filter);
     if (files.isEmpty()) {
         // Only folders were named, and none holds a price file.
@@ -155,7 +154,7 @@ int runSubcommand(int &argc, char **argv, Describe describe, const Run &run)
         return kFileError;
     }
     printReadNotes();
-    return run(parser, files);
+    return run(parser, files, eventsLocation);
 }
 
 Command withoutWindow(int argc, char **argv)

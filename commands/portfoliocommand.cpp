@@ -208,7 +208,7 @@ void reportRun(const PortfolioMarket &market, const std::vector<QDate> &calendar
     outputs.write(o.monthly, [&] { return monthlyReturnsCsv(figures.figures.monthly); }, report);
 }
 
-int portfolioNamed(const QCommandLineParser &parser, const QStringList &files)
+int portfolioNamed(const QCommandLineParser &parser, const QStringList &files, const events::Location &where)
 {
     const Options &o = options();
     Request request;
@@ -230,7 +230,7 @@ int portfolioNamed(const QCommandLineParser &parser, const QStringList &files)
             return commandline::kFileError;
         }
         try {
-            closes = closesOfFile(benchmark);
+            closes = closesOfFile(benchmark, where);
         } catch (const Failure &failure) {
             terminaltext::printError(failure.message() + u'\n');
             return commandline::kFileError;
@@ -242,7 +242,7 @@ int portfolioNamed(const QCommandLineParser &parser, const QStringList &files)
         cache = std::make_unique<EveningsCache>(FiguresCache::defaultPath(), traded, request.horizons);
     ProgressLine progress;
     const PortfolioMarket market = loadMarket(
-        traded, request.horizons, [&](qsizetype done, qsizetype total) { progress.update(done, total); }, cache.get());
+        traded, request.horizons, where, [&](qsizetype done, qsizetype total) { progress.update(done, total); }, cache.get());
     progress.finish();
     if (cache)
         cache->save();

@@ -8,23 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QMutex>
 
 namespace {
 
 const QString kEventsFolder = QStringLiteral("xdxr");
-
-events::Location &configured()
-{
-    static events::Location location;
-    return location;
-}
-
-QMutex &configuredLock()
-{
-    static QMutex lock;
-    return lock;
-}
 
 // The folders a day file's events file may lie in, in the order they are
 // looked in: the folder the user names; else xdxr/ beside the nearest
@@ -97,18 +84,6 @@ QString eventsFileName(const QString &dayFileName, const events::Location &where
 } // namespace
 
 namespace events {
-
-void setLocation(const Location &location)
-{
-    const QMutexLocker locked(&configuredLock());
-    configured() = location;
-}
-
-Location location()
-{
-    const QMutexLocker locked(&configuredLock());
-    return configured();
-}
 
 EventsSource eventsSourceOf(const QString &dayFileName, const Location &where)
 {

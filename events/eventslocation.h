@@ -1,7 +1,8 @@
 // Where a day file's events file lies: a CSV named like the day file
 // (sh600000.day: sh600000.csv) in the folder the user names, else in xdxr/
 // beside the vipdoc/ folder the day file lies under, else in xdxr/ inside a
-// folder named on the command line that holds the day file.
+// folder named on the command line that holds the day file. Each front
+// works its Location out where its work starts and passes it along.
 #pragma once
 
 #include "exrightsevent.h"
@@ -24,11 +25,6 @@ struct Location
     }
 };
 
-// What the commands and windows look in, set by the front before work
-// starts; a window may set it again while a scan's threads read it.
-void setLocation(const Location &location);
-Location location();
-
 // A day file's events file and its bytes; no file name when it has none.
 struct EventsSource
 {
@@ -37,10 +33,10 @@ struct EventsSource
 };
 
 // Throws EventsFileError when the file is there but cannot be read.
-EventsSource eventsSourceOf(const QString &dayFileName, const Location &where = location());
+EventsSource eventsSourceOf(const QString &dayFileName, const Location &where);
 // The events of a day file in date order; none when it has no events file.
 // Throws EventsFileError.
 std::vector<Event> eventsOf(const EventsSource &source);
-std::vector<Event> eventsOf(const QString &dayFileName, const Location &where = location());
+std::vector<Event> eventsOf(const QString &dayFileName, const Location &where);
 
 } // namespace events

@@ -32,7 +32,7 @@ QDate dateOf(quint32 yyyymmdd)
 } // namespace
 
 std::optional<DayFileRows> dayFileRows(const QString &fileName, const QByteArray &bytes,
-                                       std::vector<DatedPrediction> &predictions)
+                                       std::vector<DatedPrediction> &predictions, const events::Location &where)
 {
     if (!dayfile::isDayFile(fileName) || dayfile::priceDecimals(dayfile::marketCodeOf(fileName)) != kFenDecimals)
         return std::nullopt;
@@ -57,7 +57,7 @@ std::optional<DayFileRows> dayFileRows(const QString &fileName, const QByteArray
         readnotes::post(dayfile::partialTailNote(fileName, bytes.size()));
     events::PlacedEvents placed;
     try {
-        placed = events::placeEvents(fileName, kFenDecimals, dates, closes);
+        placed = events::placeEvents(fileName, kFenDecimals, dates, closes, where);
     } catch (const EventsFileError &error) {
         throw BarFileError(fileName, error.message());
     }

@@ -65,42 +65,45 @@ bool fits(const FileEvenings &evenings, std::size_t rows)
 
 // The file's rows only, its evenings from the cache; none when they do
 // not fit the rows.
-std::optional<ReadStock> readOnly(const QString &fileName, const QByteArray &bytes, FileEvenings evenings)
+std::optional<ReadStock> readOnly(const QString &fileName, const QByteArray &bytes, FileEvenings evenings,
+                                  const events::Location &where)
 {
     if (dayfile::isDayFile(fileName) && !fits(evenings, std::size_t(dayfile::wholeRecords(bytes.size()))))
         return std::nullopt;
     const int firstRow = evenings.firstRow;
-    if (std::optional<DayFileRows> rows = dayFileRows(fileName, bytes, evenings.predictions))
+    if (std::optional<DayFileRows> rows = dayFileRows(fileName, bytes, evenings.predictions, where))
         return ReadStock{dayfile::marketCodeOf(fileName).code, std::move(*rows), firstRow,
                          std::move(evenings.resolutions)};
-    const AnalysedFile file = analysedBytes(bytes, fileName, false);
+    const AnalysedFile file = analysedBytes(bytes, fileName, false, where);
     if (!fits(evenings, file.input.rows.size()))
         return std::nullopt;
     return stockOf(fileName, file, std::move(evenings));
 }
 
-ReadStock readStock(const QString &fileName, const std::vector<int> &horizons, EveningsCache *cache)
+ReadStock readStock(const QString &fileName, const std::vector<int> &horizons, const events::Location &where,
+                    EveningsCache *cache)
 {
     const std::optional<QByteArray> read = cache == nullptr ? std::nullopt : EveningsCache::bytesOf(fileName);
     if (!read) {
-        const AnalysedFile file = analysedFile(fileName, true);
+        const AnalysedFile file = analysedFile(fileName, true, where);
         return stockOf(fileName, file, eveningsOf(file, horizons));
     }
     const QByteArray &bytes = *read;
-    const EveningsKey key = EveningsCache::keyOf(fileName, bytes);
+    const EveningsKey key = EveningsCache::keyOf(fileName, bytes, where);
     if (std::optional<FileEvenings> cached = cache->take(key)) {
-        if (std::optional<ReadStock> stock = readOnly(fileName, bytes, std::move(*cached)))
+        if (std::optional<ReadStock> stock = readOnly(fileName, bytes, std::move(*cached), where))
             return std::move(*stock);
     }
-    const AnalysedFile file = analysedBytes(bytes, fileName, true);
+    const AnalysedFile file = analysedBytes(bytes, fileName, true, where);
     FileEvenings evenings = eveningsOf(file, horizons);
     cache->add(key, evenings);
     return stockOf(fileName, file, std::move(evenings));
 }
 
-LoadedStock loadStock(const QString &fileName, const std::vector<int> &horizons, EveningsCache *cache)
+LoadedStock loadStock(const QString &fileName, const std::vector<int> &horizons, const events::Location &where,
+                      EveningsCache *cache)
 {
-    ReadStock read = readStock(fileName, horizons, cache);
+    ReadStock read = readStock(fileName, horizons, where, cache);
     LoadedStock loaded{{dayfile::marketCodeOf(fileName).market, read.code, std::move(read.rows.rows), read.firstRow,
                         std::move(read.rows.exRights), std::move(read.rows.gapRows)},
                        {}};
@@ -122,8 +125,8 @@ QStringList tradedFiles(const QStringList &files, const QString &benchmarkFile)
     return traded;
 }
 
-PortfolioMarket loadMarket(const QStringList &files, const std::vector<int> &horizons, const LoadProgress &progress,
-                           EveningsCache *cache, QThreadPool *pool)
+PortfolioMarket loadMarket(const QStringList &files, const std::vector<int> &horizons, const events::Location &where,
+                           const LoadProgress &progress, EveningsCache *cache, QThreadPool *pool)
 {
     PortfolioMarket market;
     std::vector<LoadedStock> loaded;
@@ -131,7 +134,7 @@ PortfolioMarket loadMarket(const QStringList &files, const std::vector<int> &hor
     filesinparallel::reportedInOrder<LoadedStock>(
         files,
         [&](const QString &fileName) {
-            LoadedStock stock = loadStock(fileName, horizons, cache);
+            LoadedStock stock = loadStock(fileName, horizons, where, cache);
             if (progress)
                 progress(++done, files.size());
             return stock;

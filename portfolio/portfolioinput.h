@@ -11,6 +11,8 @@
 #include "calendar.h"
 #include "portfoliorun.h"
 
+#include "events/eventslocation.h"
+
 #include <QStringList>
 #include <QThreadPool>
 #include <functional>
@@ -30,8 +32,9 @@ using LoadProgress = std::function<void(qsizetype done, qsizetype total)>;
 
 // The files that are traded: not index files, not the benchmark's.
 QStringList tradedFiles(const QStringList &files, const QString &benchmarkFile);
-// cache: made for these files and horizons; saved by the caller. The files
-// are read on the pool's threads.
-PortfolioMarket loadMarket(const QStringList &files, const std::vector<int> &horizons,
+// where: where the day files' events are looked for. cache: made for these
+// files and horizons; saved by the caller. The files are read on the
+// pool's threads.
+PortfolioMarket loadMarket(const QStringList &files, const std::vector<int> &horizons, const events::Location &where,
                            const LoadProgress &progress = {}, EveningsCache *cache = nullptr,
                            QThreadPool *pool = QThreadPool::globalInstance());

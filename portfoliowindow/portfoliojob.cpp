@@ -58,14 +58,14 @@ void keepTradedRowsOnly(PortfolioOutcome &outcome)
 } // namespace
 
 PortfolioOutcome workPortfolio(const QStringList &files, const PortfolioRequest &request,
-                               const PortfolioControl &control)
+                               const events::Location &where, const PortfolioControl &control)
 {
     PortfolioOutcome outcome;
     outcome.rules = request.rules;
     std::vector<DatedClose> closes;
     if (!request.benchmarkFile.isEmpty()) {
         try {
-            closes = closesOfFile(request.benchmarkFile);
+            closes = closesOfFile(request.benchmarkFile, where);
         } catch (const Failure &failure) {
             outcome.problem = failure.message();
             return outcome;
@@ -78,7 +78,7 @@ PortfolioOutcome workPortfolio(const QStringList &files, const PortfolioRequest 
     QThreadPool workers;
     EveningsCache cache(FiguresCache::defaultPath(), traded, request.horizons);
     PortfolioMarket market = loadMarket(
-        traded, request.horizons,
+        traded, request.horizons, where,
         [&](qsizetype done, qsizetype total) {
             stopIfAsked(control);
             if (control.progress)

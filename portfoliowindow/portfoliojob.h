@@ -56,7 +56,7 @@ struct PortfolioControl
     std::function<bool()> stopped;
 };
 
-// files: the folder's price files, index files among them. Throws
-// PortfolioStopped.
+// files: the folder's price files, index files among them; where: where
+// their events lie. Throws PortfolioStopped.
 PortfolioOutcome workPortfolio(const QStringList &files, const PortfolioRequest &request,
-                               const PortfolioControl &control);
+                               const events::Location &where, const PortfolioControl &control);

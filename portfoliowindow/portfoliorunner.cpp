@@ -23,11 +23,11 @@ PortfolioRunner::~PortfolioRunner()
     watcher_.waitForFinished();
 }
 
-void PortfolioRunner::start(const QStringList &files, const PortfolioRequest &request)
+void PortfolioRunner::start(const QStringList &files, const PortfolioRequest &request, const events::Location &where)
 {
     stop();
     watcher_.waitForFinished();
-    watcher_.setFuture(QtConcurrent::run(&pool_, [files, request](QPromise<Shared> &promise) {
+    watcher_.setFuture(QtConcurrent::run(&pool_, [files, request, where](QPromise<Shared> &promise) {
         PortfolioControl control;
         control.progress = [&promise](qsizetype done, qsizetype total) {
             promise.setProgressRange(0, int(total));
@@ -35,7 +35,7 @@ void PortfolioRunner::start(const QStringList &files, const PortfolioRequest &re
         };
         control.stopped = [&promise] { return promise.isCanceled(); };
         try {
-            promise.addResult(std::make_shared<const PortfolioOutcome>(workPortfolio(files, request, control)));
+            promise.addResult(std::make_shared<const PortfolioOutcome>(workPortfolio(files, request, where, control)));
         } catch (const PortfolioStopped &) {
             // No result: the watcher tells of the stop.
         }

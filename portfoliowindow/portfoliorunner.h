@@ -22,7 +22,7 @@ public:
     PortfolioRunner &operator=(const PortfolioRunner &) = delete;
 
     // A run still going is stopped first.
-    void start(const QStringList &files, const PortfolioRequest &request);
+    void start(const QStringList &files, const PortfolioRequest &request, const events::Location &where);
     void stop();
     bool isRunning() const { return watcher_.isRunning(); }
 

@@ -13,6 +13,8 @@
 
 #include "bars/marketfolders.h"
 #include "portfolio/portfoliocsv.h"
+#include "settings/exrightssetting.h"
+#include "settings/settingsfile.h"
 
 #include <QChartView>
 #include <QDir>
@@ -273,7 +275,8 @@ bool PortfolioWindow::run()
     // of the pool that the reading is about to fill.
     if (isVisible())
         repaint();
-    runner_.start(files_, request);
+    // The ex-rights folder as the settings have it now, else the folder's own.
+    runner_.start(files_, request, exrightssetting::location(settingsfile::readPreferences(), {folder_}));
     return true;
 }
 

@@ -5,7 +5,6 @@
 #include "app/programwindows.h"
 #include "backtestwindow/backtestwindow.h"
 #include "charts/figuretable.h"
-#include "events/eventslocation.h"
 #include "scanwindow/scantablemodel.h"
 #include "scanwindow/scanwindow.h"
 #include "settings/settingsfile.h"
@@ -48,7 +47,6 @@ public:
     ~WindowSettingsTest() override
     {
         QFile::remove(settingsfile::path());
-        events::setLocation({}); // the windows set it for the program
     }
 
     QString market() const { return workDir.filePath(QStringLiteral("market")); }

@@ -85,7 +85,7 @@ public:
     PortfolioMarket load(const std::vector<int> &horizons = kHorizons)
     {
         EveningsCache cache(database, files, horizons);
-        PortfolioMarket market = loadMarket(files, horizons, {}, &cache);
+        PortfolioMarket market = loadMarket(files, horizons, {}, {}, &cache);
         cache.save();
         return market;
     }
@@ -129,11 +129,11 @@ public:
 
 TEST_F(PortfolioCache, WarmEqualsColdAndWithout)
 {
-    const QStringList without = marketText(loadMarket(files, kHorizons));
+    const QStringList without = marketText(loadMarket(files, kHorizons, {}));
     ASSERT_FALSE(without.isEmpty());
     EXPECT_EQ(marketText(load()), without) << "empty cache";
     EXPECT_EQ(marketText(load()), without) << "from the cache";
-    EXPECT_EQ(marketText(load({10}), {10}), marketText(loadMarket(files, {10}), {10})) << "one horizon of the cache";
+    EXPECT_EQ(marketText(load({10}), {10}), marketText(loadMarket(files, {10}, {}), {10})) << "one horizon of the cache";
 }
 
 // A scan of the files with the same horizon leaves what the portfolio
@@ -142,10 +142,10 @@ TEST_F(PortfolioCache, AfterAScanOfTheFilesOnlyReadsThem)
 {
     {
         FiguresCache figures(database, 10);
-        scanFiles(files, 10, [&](const QString &file, int) { return figures.figures(file); });
+        scanFiles(files, 10, {}, [&](const QString &file, int, const events::Location &where) { return figures.figures(file, where); });
         figures.save();
     }
-    EXPECT_EQ(marketText(load({10}), {10}), marketText(loadMarket(files, {10}), {10}));
+    EXPECT_EQ(marketText(load({10}), {10}), marketText(loadMarket(files, {10}, {}), {10}));
     markEntries();
     EXPECT_EQ(taken(load({10})), kStocks);
     EXPECT_EQ(taken(load({5, 10})), QStringList()) << "a horizon the scan did not work out";
@@ -163,7 +163,7 @@ TEST_F(PortfolioCache, AScanKeepsEveningsAsTheyComeNotAllAtTheEnd)
         many << copy;
     }
     FiguresCache figures(database, 10);
-    scanFiles(many, 10, [&](const QString &file, int) { return figures.figures(file); });
+    scanFiles(many, 10, {}, [&](const QString &file, int, const events::Location &where) { return figures.figures(file, where); });
     const int kept = cachedatabase::run(database, QStringLiteral("SELECT COUNT(*) FROM evenings")).toInt();
     EXPECT_GE(kept, kCopies / 2) << "before the save";
     figures.save();
@@ -243,7 +243,7 @@ TEST_P(PortfolioCacheAfterChange, TakesOnlyEntriesThatStillFit)
     GetParam().apply(*this);
     const PortfolioMarket market = load();
     EXPECT_EQ(taken(market), GetParam().taken);
-    PortfolioMarket without = loadMarket(files, kHorizons);
+    PortfolioMarket without = loadMarket(files, kHorizons, {});
     for (std::size_t s = 0; s < market.stocks.size(); ++s) {
         if (GetParam().taken.contains(market.stocks[s].name()))
             continue;

@@ -169,11 +169,11 @@ TEST(PortfolioRun, OneStockWithOneSlotIsTheStocksAccount)
     PortfolioRules rules;
     rules.positions = 1;
     rules.minTrades = 0;
-    const PortfolioMarket market = loadMarket({file}, {rules.account.horizon});
+    const PortfolioMarket market = loadMarket({file}, {rules.account.horizon}, {});
     ASSERT_TRUE(market.errors.isEmpty());
     const PortfolioResult portfolio =
         runPortfolio(market.stocks, market.records[0], market.calendar.calendar(), {}, rules);
-    const AccountResult account = simulateFile(file, rules.account);
+    const AccountResult account = simulateFile(file, rules.account, {});
     ASSERT_GT(account.positions.size(), 10u);
     ASSERT_EQ(portfolio.trades.size(), account.positions.size());
     for (std::size_t i = 0; i < account.positions.size(); ++i) {

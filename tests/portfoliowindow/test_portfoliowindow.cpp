@@ -319,7 +319,7 @@ TEST_F(BusyMarketTest, AStoppedRunLeavesMostFilesUnread)
     PortfolioControl control;
     control.stopped = [&] { return ++asked > 2; };
     const QStringList files = priceFilesOf({market});
-    EXPECT_THROW(workPortfolio(files, request, control), PortfolioStopped);
+    EXPECT_THROW(workPortfolio(files, request, {}, control), PortfolioStopped);
     EXPECT_LT(asked, files.size() / 2) << "files were read after the stop";
 }
 
@@ -344,7 +344,7 @@ TEST_F(BusyMarketTest, ARunLeavesQtsGlobalPoolFreeForPainting)
         filesRead = int(done);
         busiest = std::max(busiest.load(), QThreadPool::globalInstance()->activeThreadCount());
     };
-    const PortfolioOutcome outcome = workPortfolio(priceFilesOf({market}), request, control);
+    const PortfolioOutcome outcome = workPortfolio(priceFilesOf({market}), request, {}, control);
     running = false;
     watch.join();
     EXPECT_GT(filesRead, kCopies);
