@@ -8,8 +8,8 @@
 #include "settings/preferences.h"
 
 #include <QObject>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class TForm1;

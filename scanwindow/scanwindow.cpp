@@ -425,7 +425,8 @@ void ScanWindow::showChart()
     } else {
         const ScanRow &row = model_->row(proxy_->mapToSource(index).row());
         try {
-            CandleChart *chart = scanChart(backtestFile(row.fileName, horizon_, eventsLocation_), row, lastVolumes(row.fileName));
+            CandleChart *chart =
+                scanChart(backtestFile(row.fileName, horizon_, eventsLocation_), row, lastVolumes(row.fileName));
             chart->setTitle(row.code + u' ' + row.name);
             chartView_->setChart(chart);
         } catch (const std::exception &) {
