@@ -2,8 +2,10 @@
 
 #include "fileaccount.h"
 
-void simulateFiles(const QStringList &fileNames, const AccountRules &rules, const AccountFileReport &report)
+void simulateFiles(const QStringList &fileNames, const AccountRules &rules, const events::Location &where,
+                   const AccountFileReport &report)
 {
     filesinparallel::reportedInOrder<AccountResult>(
-        fileNames, [&rules](const QString &fileName) { return simulateFile(fileName, rules); }, report);
+        fileNames, [&rules, &where](const QString &fileName) { return simulateFile(fileName, rules, where); },
+        report);
 }

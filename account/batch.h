@@ -6,6 +6,7 @@
 #include "account.h"
 
 #include "bars/filesinparallel.h"
+#include "events/eventslocation.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,4 +16,5 @@ using FileAccount = filesinparallel::Outcome<AccountResult>;
 
 using AccountFileReport = std::function<void(const FileAccount &)>;
 
-void simulateFiles(const QStringList &fileNames, const AccountRules &rules, const AccountFileReport &report);
+void simulateFiles(const QStringList &fileNames, const AccountRules &rules, const events::Location &where,
+                   const AccountFileReport &report);

@@ -24,8 +24,8 @@ Price priceOf(const QString &text, QChar point, Extended value)
 class RowCollector
 {
 public:
-    RowCollector(AnalysedFile &file, const QString &fileName, bool evenings)
-        : file_(file), input_(file.input), fileName_(fileName), analyser_(EventWindow::of(fileName)),
+    RowCollector(AnalysedFile &file, const QString &fileName, bool evenings, const events::Location &where)
+        : file_(file), input_(file.input), fileName_(fileName), analyser_(EventWindow::of(fileName, where)),
           evenings_(evenings)
     {
         input_.rows.reserve(kRowsReserved);
@@ -72,11 +72,11 @@ private:
 };
 
 template <typename Read>
-AnalysedFile analysed(const QString &fileName, bool evenings, Read read)
+AnalysedFile analysed(const QString &fileName, bool evenings, const events::Location &where, Read read)
 {
     fpenv::reset();
     AnalysedFile file;
-    RowCollector collector(file, fileName, evenings);
+    RowCollector collector(file, fileName, evenings, where);
     file.input.code = read([&collector](const Bar &bar) { collector.add(bar); });
     collector.finish();
     return file;
@@ -103,23 +103,25 @@ Points pointsOf(const DaySignal &day)
     return {priceOf(day.buyText, point, day.buyPoint), priceOf(day.sellText, point, day.sellPoint)};
 }
 
-AccountInput accountInputOfFile(const QString &fileName)
+AccountInput accountInputOfFile(const QString &fileName, const events::Location &where)
 {
-    return analysedFile(fileName, true).input;
+    return analysedFile(fileName, true, where).input;
 }
 
-AnalysedFile analysedFile(const QString &fileName, bool evenings)
+AnalysedFile analysedFile(const QString &fileName, bool evenings, const events::Location &where)
 {
-    return analysed(fileName, evenings, [&](const BarSink &sink) { return barreader::readFile(fileName, sink); });
+    return analysed(fileName, evenings, where,
+                    [&](const BarSink &sink) { return barreader::readFile(fileName, sink); });
 }
 
-AnalysedFile analysedBytes(const QByteArray &bytes, const QString &fileName, bool evenings)
+AnalysedFile analysedBytes(const QByteArray &bytes, const QString &fileName, bool evenings,
+                           const events::Location &where)
 {
-    return analysed(fileName, evenings,
+    return analysed(fileName, evenings, where,
                     [&](const BarSink &sink) { return barreader::readBytes(bytes, fileName, sink); });
 }
 
-AccountResult simulateFile(const QString &fileName, const AccountRules &rules)
+AccountResult simulateFile(const QString &fileName, const AccountRules &rules, const events::Location &where)
 {
-    return runAccount(accountInputOfFile(fileName), rules);
+    return runAccount(accountInputOfFile(fileName, where), rules);
 }

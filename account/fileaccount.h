@@ -10,13 +10,14 @@
 
 #include "backtest/dailyprices.h"
 #include "backtest/daysignal.h"
+#include "events/eventslocation.h"
 #include "events/exrightsevent.h"
 
 #include <QByteArray>
 #include <QString>
 
-// Throws BarFileError.
-AccountInput accountInputOfFile(const QString &fileName);
+// Throws BarFileError. where: where a day file's events are looked for.
+AccountInput accountInputOfFile(const QString &fileName, const events::Location &where);
 
 // A file read once for both the account and the backtest: the account's
 // input, the rows' values the backtest follows a prediction on, the
@@ -37,8 +38,9 @@ ExRights exRightsOf(const events::AppliedEvent &applied, int decimals);
 Points pointsOf(const DaySignal &day);
 
 // Both throw BarFileError; bytes are the file's as read.
-AnalysedFile analysedFile(const QString &fileName, bool evenings);
-AnalysedFile analysedBytes(const QByteArray &bytes, const QString &fileName, bool evenings);
+AnalysedFile analysedFile(const QString &fileName, bool evenings, const events::Location &where);
+AnalysedFile analysedBytes(const QByteArray &bytes, const QString &fileName, bool evenings,
+                           const events::Location &where);
 
 // Throws BarFileError.
-AccountResult simulateFile(const QString &fileName, const AccountRules &rules);
+AccountResult simulateFile(const QString &fileName, const AccountRules &rules, const events::Location &where);

@@ -8,6 +8,7 @@
 
 #include "bars/marketfolders.h"
 #include "log/historyfile.h"
+#include "settings/exrightssetting.h"
 #include "settings/settingsfile.h"
 
 #include <QFileDialog>
@@ -41,6 +42,8 @@ ProgramWindows::ProgramWindows()
         dialog.exec();
     };
     window.setCommands(std::move(commands));
+    // A file of the folder scanned finds its events inside that folder too.
+    loader.setMarketFolders([this] { return scans.marketFolders(); });
 }
 
 // The history the buttons use, scored against the last market folder (or
@@ -56,7 +59,7 @@ void ProgramWindows::openScorecard()
     request.historyFile = QString::fromLatin1(HistoryFile::kFileName);
     request.priceFiles = priceFilesOf({folder});
     request.horizon = settingsfile::readPreferences().account.horizon;
-    request.eventsLocation = events::location();
+    request.eventsLocation = exrightssetting::location(settingsfile::readPreferences(), {folder});
     request.dateSettings = localesettings::current();
     auto *scorecard = new ScorecardWindow(request, &window);
     scorecard->setAttribute(Qt::WA_DeleteOnClose);

@@ -16,9 +16,10 @@ using FileBacktest = filesinparallel::Outcome<BacktestResult>;
 
 using FileReport = std::function<void(const FileBacktest &)>;
 // The backtest of one file; throws Failure.
-using FileBacktester = std::function<BacktestResult(const QString &fileName, int horizon)>;
+using FileBacktester =
+    std::function<BacktestResult(const QString &fileName, int horizon, const events::Location &where)>;
 
 // A file that cannot be read, or that runs out of memory, fails alone: its
 // report carries the error and the others are backtested.
-void backtestFiles(const QStringList &fileNames, int horizon, const FileReport &report,
+void backtestFiles(const QStringList &fileNames, int horizon, const events::Location &where, const FileReport &report,
                    const FileBacktester &backtestOne = backtestFile);

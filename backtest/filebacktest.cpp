@@ -15,7 +15,7 @@ public:
     // the days' analyses.
     static constexpr std::size_t kRowsReserved = 8192; // over 30 years of trading days
 
-    explicit DayCollector(const QString &fileName) : analyser_(EventWindow::of(fileName))
+    DayCollector(const QString &fileName, const events::Location &where) : analyser_(EventWindow::of(fileName, where))
     {
         rows.reserve(kRowsReserved);
         days.reserve(kRowsReserved);
@@ -49,10 +49,10 @@ std::int64_t dropExRightsDays(const QString &fileName, const std::vector<DailyPr
 }
 
 template <typename Read>
-BacktestResult backtest(const QString &fileName, Read read, int horizon)
+BacktestResult backtest(const QString &fileName, Read read, int horizon, const events::Location &where)
 {
     fpenv::reset();
-    DayCollector collector(fileName);
+    DayCollector collector(fileName, where);
     const QString code = read([&collector](const Bar &bar) { collector.add(bar); });
     const events::PlacedEvents placed = collector.placed();
     const std::int64_t dropped = dropExRightsDays(fileName, collector.rows, collector.days, horizon, placed);
@@ -64,14 +64,15 @@ BacktestResult backtest(const QString &fileName, Read read, int horizon)
 
 } // namespace
 
-BacktestResult backtestFile(const QString &fileName, int horizon)
+BacktestResult backtestFile(const QString &fileName, int horizon, const events::Location &where)
 {
     return backtest(
-        fileName, [&](const BarSink &sink) { return barreader::readFile(fileName, sink); }, horizon);
+        fileName, [&](const BarSink &sink) { return barreader::readFile(fileName, sink); }, horizon, where);
 }
 
-BacktestResult backtestBytes(const QByteArray &bytes, const QString &fileName, int horizon)
+BacktestResult backtestBytes(const QByteArray &bytes, const QString &fileName, int horizon,
+                             const events::Location &where)
 {
     return backtest(
-        fileName, [&](const BarSink &sink) { return barreader::readBytes(bytes, fileName, sink); }, horizon);
+        fileName, [&](const BarSink &sink) { return barreader::readBytes(bytes, fileName, sink); }, horizon, where);
 }

@@ -6,9 +6,12 @@
 
 #include "backtest.h"
 
+#include "events/eventslocation.h"
+
 #include <QByteArray>
 #include <QString>
 
-// Both throw BarFileError.
-BacktestResult backtestFile(const QString &fileName, int horizon);
-BacktestResult backtestBytes(const QByteArray &bytes, const QString &fileName, int horizon);
+// Both throw BarFileError. A day file's events are looked for where says.
+BacktestResult backtestFile(const QString &fileName, int horizon, const events::Location &where);
+BacktestResult backtestBytes(const QByteArray &bytes, const QString &fileName, int horizon,
+                             const events::Location &where);

@@ -7,7 +7,6 @@
 
 #include "account/fileaccount.h"
 #include "backtest/filebacktest.h"
-#include "settings/exrightssetting.h"
 #include "settings/settingsfile.h"
 
 #include <QGuiApplication>
@@ -50,10 +49,10 @@ BacktestWindow *BacktestLauncher::openFile(const QString &fileName)
         // The settings as they are now: the preferences may have changed
         // since the last window.
         const Preferences preferences = settingsfile::readPreferences();
-        exrightssetting::use(preferences);
+        const events::Location where = loader_.eventsLocation(preferences);
         const int horizon = preferences.account.horizon;
-        BacktestResult result = backtestFile(fileName, horizon);
-        AccountInput account = accountInputOfFile(fileName);
+        BacktestResult result = backtestFile(fileName, horizon, where);
+        AccountInput account = accountInputOfFile(fileName, where);
         auto *window = new BacktestWindow(std::move(result), std::move(account), fileName, horizon, &form_);
         window->show();
         return window;

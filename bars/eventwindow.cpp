@@ -28,16 +28,16 @@ EventWindow::EventWindow(const QString &dayFileName, const events::EventsSource 
 {
 }
 
-events::EventsSource EventWindow::sourceOf(const QString &fileName)
+events::EventsSource EventWindow::sourceOf(const QString &fileName, const events::Location &where)
 {
     if (!dayfile::isDayFile(fileName))
         return {};
-    return failingTheDayFile(fileName, [&] { return events::eventsSourceOf(fileName); });
+    return failingTheDayFile(fileName, [&] { return events::eventsSourceOf(fileName, where); });
 }
 
-std::optional<EventWindow> EventWindow::of(const QString &fileName)
+std::optional<EventWindow> EventWindow::of(const QString &fileName, const events::Location &where)
 {
-    return of(fileName, sourceOf(fileName));
+    return of(fileName, sourceOf(fileName, where));
 }
 
 std::optional<EventWindow> EventWindow::of(const QString &dayFileName, const events::EventsSource &source)

@@ -24,11 +24,11 @@ class EventWindow
 public:
     // The day file's events, from its events file.
     EventWindow(const QString &dayFileName, const events::EventsSource &source);
-    // A day file's events file (none for other files), its errors failing
-    // the day file.
-    static events::EventsSource sourceOf(const QString &fileName);
+    // A day file's events file where it is looked for (none for other
+    // files), its errors failing the day file.
+    static events::EventsSource sourceOf(const QString &fileName, const events::Location &where);
     // None for a file that is no day file or has no events.
-    static std::optional<EventWindow> of(const QString &fileName);
+    static std::optional<EventWindow> of(const QString &fileName, const events::Location &where);
     static std::optional<EventWindow> of(const QString &dayFileName, const events::EventsSource &source);
 
     bool hasEvents() const { return placer_.hasEvents(); }

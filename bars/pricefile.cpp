@@ -24,14 +24,14 @@ QDate latestGap(const QString &fileName, const std::vector<exrights::PriceRow> &
 }
 
 template <typename Read>
-PriceFile load(const QString &fileName, Read read)
+PriceFile load(const QString &fileName, const events::Location &where, Read read)
 {
     FieldWindow window;
     qint64 lastLine = 0;
     PriceFile file;
     // Only day files hold unadjusted prices.
     const bool dayFile = dayfile::isDayFile(fileName);
-    std::optional<EventWindow> events = EventWindow::of(fileName);
+    std::optional<EventWindow> events = EventWindow::of(fileName, where);
     std::vector<exrights::PriceRow> lastRows;
     file.stockCode = read([&](const Bar &bar) {
         window.add(bar);
@@ -67,18 +67,20 @@ PriceFile posted(PriceFile file, const QString &fileName)
 
 } // namespace
 
-PriceFile readPriceFile(const QString &fileName)
+PriceFile readPriceFile(const QString &fileName, const events::Location &where)
 {
-    return load(fileName, [&](const BarSink &sink) { return barreader::readFileTail(fileName, sink, kRowsNeeded); });
+    return load(fileName, where,
+                [&](const BarSink &sink) { return barreader::readFileTail(fileName, sink, kRowsNeeded); });
 }
 
-PriceFile loadPriceFile(const QString &fileName)
+PriceFile loadPriceFile(const QString &fileName, const events::Location &where)
 {
-    return posted(readPriceFile(fileName), fileName);
+    return posted(readPriceFile(fileName, where), fileName);
 }
 
-PriceFile loadPriceBytes(const QByteArray &bytes, const QString &fileName)
+PriceFile loadPriceBytes(const QByteArray &bytes, const QString &fileName, const events::Location &where)
 {
-    return posted(load(fileName, [&](const BarSink &sink) { return barreader::readBytes(bytes, fileName, sink); }),
+    return posted(load(fileName, where,
+                       [&](const BarSink &sink) { return barreader::readBytes(bytes, fileName, sink); }),
                   fileName);
 }

@@ -3,6 +3,8 @@
 
 #include "fieldwindow.h"
 
+#include "events/eventslocation.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -19,8 +21,9 @@ struct PriceFile
 };
 
 // Throws BarFileError; an average whose arithmetic faults is an error of
-// the file's last line. Of a day file only the last 60 records are read.
-PriceFile readPriceFile(const QString &fileName);
+// the file's last line. Of a day file only the last 60 records are read,
+// its events where looks for them.
+PriceFile readPriceFile(const QString &fileName, const events::Location &where);
 // The same, and an ex-rights gap is posted as a read note.
-PriceFile loadPriceFile(const QString &fileName);
-PriceFile loadPriceBytes(const QByteArray &bytes, const QString &fileName);
+PriceFile loadPriceFile(const QString &fileName, const events::Location &where);
+PriceFile loadPriceBytes(const QByteArray &bytes, const QString &fileName, const events::Location &where);

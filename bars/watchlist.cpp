@@ -24,14 +24,15 @@ void fail(WatchResult &result, const BarFileError &error)
     fpenv::reset();
 }
 
-WatchResult analyseFile(const QString &fileName, int traceflag, const PriceFileLoader &load)
+WatchResult analyseFile(const QString &fileName, int traceflag, const events::Location &where,
+                        const PriceFileLoader &load)
 {
     // The control word and the fault flags belong to each thread.
     fpenv::reset();
     WatchResult result;
     result.fileName = fileName;
     try {
-        const PriceFile file = load(fileName);
+        const PriceFile file = load(fileName, where);
         result.stockCode = file.stockCode;
         result.analysis = analyseFields(file.fields, file.stockCode, traceflag);
     } catch (const BarFileError &error) {
@@ -45,11 +46,11 @@ WatchResult analyseFile(const QString &fileName, int traceflag, const PriceFileL
 
 } // namespace
 
-std::vector<WatchResult> analyseWatchList(const QStringList &files, int traceflag, const WatchProgress &progress,
-                                          const PriceFileLoader &load)
+std::vector<WatchResult> analyseWatchList(const QStringList &files, int traceflag, const events::Location &where,
+                                          const WatchProgress &progress, const PriceFileLoader &load)
 {
     return filesinparallel::mapped<WatchResult>(
-        files, [&](const QString &fileName) { return analyseFile(fileName, traceflag, load); }, progress);
+        files, [&](const QString &fileName) { return analyseFile(fileName, traceflag, where, load); }, progress);
 }
 
 QStringList resultLines(const WatchResult &result)

@@ -21,12 +21,14 @@ struct WatchResult
 // Called from the worker threads, with the number of files done so far.
 using WatchProgress = std::function<void(qsizetype done, qsizetype total)>;
 
-// Reads a file's stock code and last day's fields; throws BarFileError.
-using PriceFileLoader = std::function<PriceFile(const QString &fileName)>;
+// Reads a file's stock code and last day's fields, a day file's events
+// where they are looked for; throws BarFileError.
+using PriceFileLoader = std::function<PriceFile(const QString &fileName, const events::Location &where)>;
 
 // A file that cannot be read, or that runs out of memory, fails alone:
 // its result carries the error and the others are analysed.
-std::vector<WatchResult> analyseWatchList(const QStringList &files, int traceflag, const WatchProgress &progress = {},
+std::vector<WatchResult> analyseWatchList(const QStringList &files, int traceflag, const events::Location &where,
+                                          const WatchProgress &progress = {},
                                           const PriceFileLoader &load = loadPriceFile);
 
 // What a result prints: the lines the analysis reported (trace lines

@@ -17,7 +17,7 @@ const QString kDayFile = QStringLiteral(EVENTS_MARKET_DATA "/vipdoc/sh/lday/sh60
 void BacktestTtrc(benchmark::State &state)
 {
     for (auto _ : state) {
-        const BacktestResult result = backtestFile(kFile, kDefaultHorizon);
+        const BacktestResult result = backtestFile(kFile, kDefaultHorizon, {});
         benchmark::DoNotOptimize(result.summary.all.reached);
     }
 }
@@ -26,7 +26,7 @@ BENCHMARK(BacktestTtrc)->Unit(benchmark::kMillisecond)->UseRealTime();
 void AccountTtrc(benchmark::State &state)
 {
     for (auto _ : state) {
-        const AccountResult result = simulateFile(kFile, AccountRules());
+        const AccountResult result = simulateFile(kFile, AccountRules(), {});
         benchmark::DoNotOptimize(result.equity.back().equity);
     }
 }
@@ -35,7 +35,7 @@ BENCHMARK(AccountTtrc)->Unit(benchmark::kMillisecond)->UseRealTime();
 void AccountDayFileWithEvents(benchmark::State &state)
 {
     for (auto _ : state) {
-        const AccountResult result = simulateFile(kDayFile, AccountRules());
+        const AccountResult result = simulateFile(kDayFile, AccountRules(), {});
         benchmark::DoNotOptimize(result.equity.back().equity);
     }
 }

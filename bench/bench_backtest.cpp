@@ -67,7 +67,7 @@ void BacktestTtrc(benchmark::State &state)
 {
     const QString file = QStringLiteral(BACKTEST_DATA "/ttrc.csv");
     for (auto _ : state) {
-        const BacktestResult result = backtestFile(file, kDefaultHorizon);
+        const BacktestResult result = backtestFile(file, kDefaultHorizon, {});
         benchmark::DoNotOptimize(result.summary.all.reached);
         state.SetItemsProcessed(state.items_processed() + result.summary.all.days);
     }
@@ -82,7 +82,8 @@ void BacktestThousandFiles(benchmark::State &state)
         files << dir.filePath(name);
     for (auto _ : state) {
         std::int64_t days = 0;
-        backtestFiles(files, kDefaultHorizon, [&days](const FileBacktest &file) { days += file.result.summary.all.days; });
+        backtestFiles(files, kDefaultHorizon, {},
+                      [&days](const FileBacktest &file) { days += file.result.summary.all.days; });
         state.SetItemsProcessed(state.items_processed() + days);
     }
 }

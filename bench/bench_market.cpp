@@ -32,11 +32,13 @@ QString cachePath()
     return market().dir.filePath(QStringLiteral("cache/scan.sqlite"));
 }
 
-std::size_t scan(const QString &cacheFile = cachePath())
+std::size_t scan(const QString &cacheFile = cachePath(), const events::Location &where = {})
 {
     FiguresCache cache(cacheFile, kHorizon);
-    const FiguresSource figures = [&](const QString &file, int) { return cache.figures(file); };
-    const std::vector<ScanRow> rows = scanFiles(market().files, kHorizon, figures);
+    const FiguresSource figures = [&](const QString &file, int, const events::Location &where) {
+        return cache.figures(file, where);
+    };
+    const std::vector<ScanRow> rows = scanFiles(market().files, kHorizon, where, figures);
     cache.save();
     return rows.size();
 }
@@ -45,7 +47,7 @@ void AnalyseMarket(benchmark::State &state)
 {
     const QStringList &files = market().files;
     for (auto _ : state)
-        benchmark::DoNotOptimize(analyseWatchList(files, 0).size());
+        benchmark::DoNotOptimize(analyseWatchList(files, 0, {}).size());
     state.counters["files"] = double(files.size());
 }
 
@@ -54,7 +56,7 @@ void BacktestMarket(benchmark::State &state)
     const QStringList &files = market().files;
     for (auto _ : state) {
         std::int64_t days = 0;
-        backtestFiles(files, kHorizon, [&days](const FileBacktest &file) { days += file.result.summary.all.days; });
+        backtestFiles(files, kHorizon, {}, [&days](const FileBacktest &file) { days += file.result.summary.all.days; });
         state.counters["days"] = double(days);
     }
 }
@@ -90,34 +92,30 @@ void ScanAfterOneRowAppended(benchmark::State &state)
 
 // The same market's events read from one gbbq file (named as --ex-rights
 // names it), with a cache of its own.
-class FromGbbq
+struct FromGbbq
 {
-public:
-    FromGbbq() { events::setLocation({generatedmarket::gbbqFile(), {}}); }
-    ~FromGbbq() { events::setLocation({}); }
     static QString cache() { return market().dir.filePath(QStringLiteral("cache/gbbq.sqlite")); }
+    static events::Location where() { return {generatedmarket::gbbqFile(), {}}; }
 };
 
 void ScanEmptyCacheGbbq(benchmark::State &state)
 {
-    const FromGbbq gbbq;
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(FromGbbq::cache());
         state.ResumeTiming();
-        benchmark::DoNotOptimize(scan(FromGbbq::cache()));
+        benchmark::DoNotOptimize(scan(FromGbbq::cache(), FromGbbq::where()));
     }
 }
 
 void ScanAfterGbbqGainedOtherStocks(benchmark::State &state)
 {
-    const FromGbbq gbbq;
-    scan(FromGbbq::cache());
+    scan(FromGbbq::cache(), FromGbbq::where());
     for (auto _ : state) {
         state.PauseTiming();
         generatedmarket::addOtherStocksEvents(10);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(scan(FromGbbq::cache()));
+        benchmark::DoNotOptimize(scan(FromGbbq::cache(), FromGbbq::where()));
     }
 }
 

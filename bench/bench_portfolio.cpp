@@ -83,7 +83,7 @@ std::size_t runOnce(bool withCache)
     const PortfolioMarket m = loaded({rules.account.horizon}, withCache);
     const std::vector<QDate> calendar = m.calendar.calendar();
     std::vector<DatedClose> closes;
-    for (const AccountRow &row : accountInputOfFile(indexFile()).rows)
+    for (const AccountRow &row : accountInputOfFile(indexFile(), {}).rows)
         closes.push_back({row.date, row.close});
     const std::vector<Money> benchmark = benchmarkSeries(closes, calendar, rules.account.capital);
     const PortfolioResult result = runPortfolio(m.stocks, m.records[0], calendar, benchmark, rules);
@@ -106,7 +106,8 @@ void removeCache()
 void scanIntoCache()
 {
     FiguresCache cache(cachePath(), AccountRules::kDefaultHorizon);
-    scanFiles(traded(), AccountRules::kDefaultHorizon, [&](const QString &file, int) { return cache.figures(file); });
+    scanFiles(traded(), AccountRules::kDefaultHorizon, {},
+              [&](const QString &file, int, const events::Location &where) { return cache.figures(file, where); });
     cache.save();
 }
 

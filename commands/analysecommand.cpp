@@ -54,11 +54,11 @@ QByteArray displayText(const std::vector<WatchResult> &results, int traceflag)
     return log.wholeText();
 }
 
-int analyse(const QStringList &files, int traceflag, bool save)
+int analyse(const QStringList &files, int traceflag, bool save, const events::Location &where)
 {
     ProgressLine progress;
     const std::vector<WatchResult> results = analyseWatchList(
-        files, traceflag, [&](qsizetype done, qsizetype total) { progress.update(done, total); });
+        files, traceflag, where, [&](qsizetype done, qsizetype total) { progress.update(done, total); });
     progress.finish();
     FilesReport report;
     for (const WatchResult &result : results) {
@@ -78,7 +78,8 @@ int analyse(const QStringList &files, int traceflag, bool save)
 
 int runAnalyse(int &argc, char **argv)
 {
-    return commandline::runSubcommand(argc, argv, describe, [](const QCommandLineParser &parser, const QStringList &files) {
-        return analyse(files, parser.isSet(kTrace) ? 1 : 0, parser.isSet(kSave));
+    return commandline::runSubcommand(argc, argv, describe, [](const QCommandLineParser &parser, const QStringList &files,
+                                                                  const events::Location &where) {
+        return analyse(files, parser.isSet(kTrace) ? 1 : 0, parser.isSet(kSave), where);
     });
 }

@@ -78,7 +78,7 @@ struct Total
     qsizetype files = 0;
 };
 
-int backtest(const QStringList &files, int horizon, TradesFile *trades)
+int backtest(const QStringList &files, int horizon, const events::Location &where, TradesFile *trades)
 {
     if (trades && !trades->open()) {
         terminaltext::printError(trades->error() + u'\n');
@@ -88,7 +88,7 @@ int backtest(const QStringList &files, int horizon, TradesFile *trades)
     Total total;
     ProgressLine progress;
     qsizetype done = 0;
-    backtestFiles(files, horizon, [&](const FileBacktest &file) {
+    backtestFiles(files, horizon, where, [&](const FileBacktest &file) {
         progress.update(++done, files.size());
         if (!file.error.isEmpty()) {
             report.addError(file.error);
@@ -110,7 +110,7 @@ int backtest(const QStringList &files, int horizon, TradesFile *trades)
     return report.print();
 }
 
-int backtestNamed(const QCommandLineParser &parser, const QStringList &files)
+int backtestNamed(const QCommandLineParser &parser, const QStringList &files, const events::Location &where)
 {
     int horizon = 0;
     if (!commandsettings::readHorizon(parser, kHorizon.names().constFirst(), horizon)) {
@@ -122,7 +122,7 @@ int backtestNamed(const QCommandLineParser &parser, const QStringList &files)
     if (parser.isSet(kTrades))
         trades = std::make_unique<TradesFile>(parser.value(kTrades));
     accountoptions::warnOfNotAShares(files);
-    return backtest(files, horizon, trades.get());
+    return backtest(files, horizon, where, trades.get());
 }
 
 } // namespace

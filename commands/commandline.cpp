@@ -151,7 +151,6 @@ int runSubcommand(int &argc, char **argv, Describe describe, const Run &run, Fil
     // No --ex-rights: the folder of the settings, if one is set.
     if (eventsLocation.folder.isEmpty())
         eventsLocation.folder = commandsettings::exRightsFolder();
-    events::setLocation(eventsLocation);
     if (choice == FileChoice::EveryClass)
         filter.aSharesOnly = false;
     const QStringList files = priceFilesOf(names, filter);
@@ -161,7 +160,7 @@ int runSubcommand(int &argc, char **argv, Describe describe, const Run &run, Fil
         return kFileError;
     }
     printReadNotes();
-    return run(parser, files);
+    return run(parser, files, eventsLocation);
 }
 
 Command withoutWindow(int argc, char **argv)

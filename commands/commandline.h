@@ -4,6 +4,8 @@
 // price file to fill its fields from.
 #pragma once
 
+#include "events/eventslocation.h"
+
 #include <QCommandLineOption>
 #include <QString>
 #include <QStringList>
@@ -30,14 +32,15 @@ int showInformation(QCommandLineParser &parser, const QStringList &arguments);
 // A subcommand's frame: the application object, the locale and the
 // floating-point environment, then its arguments parsed as describe lays
 // them out. Help, version, bad usage, a missing FILE and folders without
-// price files end it here; otherwise run gets the parser and the price
-// files named, each folder replaced by its own.
+// price files end it here; otherwise run gets the parser, the price files
+// named (each folder replaced by its own) and where their events lie.
 using Describe = void (*)(QCommandLineParser &parser);
 // What every subcommand's describe lays out: the description, help,
 // version, the subcommand's own options, its name and FILE|FOLDER...
 void describeSubcommand(QCommandLineParser &parser, const QString &name, const QString &description,
                         const QList<QCommandLineOption> &options);
-using Run = std::function<int(const QCommandLineParser &parser, const QStringList &files)>;
+using Run =
+    std::function<int(const QCommandLineParser &parser, const QStringList &files, const events::Location &where)>;
 // Whether --a-shares keeps only A shares among the files run gets: the
 // portfolio gets every class, to find its benchmark among them, and trades
 // only A shares itself.

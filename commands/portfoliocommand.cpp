@@ -227,7 +227,7 @@ bool findBenchmark(const QCommandLineParser &parser, const QStringList &files, P
     return true;
 }
 
-int portfolioNamed(const QCommandLineParser &parser, const QStringList &files)
+int portfolioNamed(const QCommandLineParser &parser, const QStringList &files, const events::Location &where)
 {
     const Options &o = options();
     PortfolioRequest request;
@@ -243,7 +243,7 @@ int portfolioNamed(const QCommandLineParser &parser, const QStringList &files)
     ProgressLine progress;
     control.progress = [&](qsizetype done, qsizetype total) { progress.update(done, total); };
     const QString cachePath = parser.isSet(o.noCache) ? QString() : FiguresCache::defaultPath();
-    const PortfolioOutcome outcome = workPortfolio(files, request, cachePath, events::location(), control);
+    const PortfolioOutcome outcome = workPortfolio(files, request, cachePath, where, control);
     progress.finish();
     FilesReport report;
     if (outcome.passedOver > 0)

@@ -70,7 +70,7 @@ bool writeCsv(const QString &fileName, const std::vector<ScanRow> &rows)
     return false;
 }
 
-int scan(const QCommandLineParser &parser, const QStringList &files)
+int scan(const QCommandLineParser &parser, const QStringList &files, const events::Location &where)
 {
     int horizon = 0;
     if (!commandsettings::readHorizon(parser, QStringLiteral("horizon"), horizon)) {
@@ -82,10 +82,12 @@ int scan(const QCommandLineParser &parser, const QStringList &files)
     FiguresSource figures = backtestFigures;
     if (!parser.isSet(QStringLiteral("no-cache"))) {
         cache = std::make_unique<FiguresCache>(FiguresCache::defaultPath(), horizon);
-        figures = [&cache](const QString &fileName, int) { return cache->figures(fileName); };
+        figures = [&cache](const QString &fileName, int, const events::Location &where) {
+            return cache->figures(fileName, where);
+        };
     }
     ProgressLine progress;
-    const std::vector<ScanRow> rows = scanFiles(files, horizon, figures, [&](qsizetype done, qsizetype total) {
+    const std::vector<ScanRow> rows = scanFiles(files, horizon, where, figures, [&](qsizetype done, qsizetype total) {
         progress.update(done, total);
     });
     progress.finish();

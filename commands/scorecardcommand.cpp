@@ -73,7 +73,7 @@ int report(const QCommandLineParser &parser, const Scorecard &card, int horizon)
     return status;
 }
 
-int scorecardNamed(const QCommandLineParser &parser, const QStringList &files)
+int scorecardNamed(const QCommandLineParser &parser, const QStringList &files, const events::Location &where)
 {
     ScorecardRequest request;
     if (!commandsettings::readHorizon(parser, kHorizon.names().constFirst(), request.horizon)) {
@@ -84,7 +84,7 @@ int scorecardNamed(const QCommandLineParser &parser, const QStringList &files)
     request.historyFile = parser.isSet(kLog) ? parser.value(kLog) : QString::fromLatin1(HistoryFile::kFileName);
     request.priceFiles = files;
     request.sameDay = parser.isSet(kSameDay);
-    request.eventsLocation = events::location();
+    request.eventsLocation = where;
     request.dateSettings = localesettings::current();
     return report(parser, runScorecard(request), request.horizon);
 }

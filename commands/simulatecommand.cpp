@@ -84,7 +84,7 @@ private:
 
 using CsvFiles = std::vector<std::unique_ptr<CsvFile>>;
 
-int simulate(const QStringList &files, const AccountRules &rules, CsvFiles &csvFiles)
+int simulate(const QStringList &files, const AccountRules &rules, const events::Location &where, CsvFiles &csvFiles)
 {
     for (const auto &csv : csvFiles) {
         if (!csv->open()) {
@@ -95,7 +95,7 @@ int simulate(const QStringList &files, const AccountRules &rules, CsvFiles &csvF
     FilesReport report;
     ProgressLine progress;
     qsizetype done = 0;
-    simulateFiles(files, rules, [&](const FileAccount &file) {
+    simulateFiles(files, rules, where, [&](const FileAccount &file) {
         progress.update(++done, files.size());
         if (!file.error.isEmpty()) {
             report.addError(file.error);
@@ -127,7 +127,7 @@ QString readRules(const QCommandLineParser &parser, AccountRules &rules)
     return accountoptions::read(parser, rules);
 }
 
-int simulateNamed(const QCommandLineParser &parser, const QStringList &files)
+int simulateNamed(const QCommandLineParser &parser, const QStringList &files, const events::Location &where)
 {
     AccountRules rules = commandsettings::read().account;
     const QString problem = readRules(parser, rules);
@@ -141,7 +141,7 @@ int simulateNamed(const QCommandLineParser &parser, const QStringList &files)
     if (parser.isSet(options().equity))
         csvFiles.push_back(std::make_unique<CsvFile>(parser.value(options().equity), equityCsvRows, equityCsvHeader()));
     accountoptions::warnOfNotAShares(files);
-    return simulate(files, rules, csvFiles);
+    return simulate(files, rules, where, csvFiles);
 }
 
 } // namespace

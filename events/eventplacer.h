@@ -41,6 +41,6 @@ private:
 // placed on its rows, all read already: their dates and closes in units of
 // 10^-decimals yuan. Throws EventsFileError.
 PlacedEvents placeEvents(const QString &dayFileName, int decimals, const std::vector<QDate> &dates,
-                         const std::vector<std::int64_t> &closeUnits, const Location &where = location());
+                         const std::vector<std::int64_t> &closeUnits, const Location &where);
 
 } // namespace events

@@ -9,25 +9,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QMutex>
 
 namespace {
 
 const QString kEventsFolder = QStringLiteral("xdxr");
 const QString kGbbqFolder = QStringLiteral("T0002/hq_cache");
 const QString kGbbqName = QStringLiteral("gbbq");
-
-events::Location &configured()
-{
-    static events::Location location;
-    return location;
-}
-
-QMutex &configuredLock()
-{
-    static QMutex lock;
-    return lock;
-}
 
 // Where a day file's events may lie, in the order they are looked in: the
 // folder the user names, or the gbbq file named instead; else xdxr/ beside
@@ -130,18 +117,6 @@ events::EventsSource eventsSourceFound(const QString &dayFileName, const events:
 } // namespace
 
 namespace events {
-
-void setLocation(const Location &location)
-{
-    const QMutexLocker locked(&configuredLock());
-    configured() = location;
-}
-
-Location location()
-{
-    const QMutexLocker locked(&configuredLock());
-    return configured();
-}
 
 EventsSource eventsSourceOf(const QString &dayFileName, const Location &where)
 {

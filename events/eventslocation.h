@@ -3,7 +3,8 @@
 // records in the gbbq file named instead), else in xdxr/ beside the vipdoc/
 // folder the day file lies under, else in xdxr/ inside a folder named on the
 // command line that holds the day file, else the stock's records in
-// T0002/hq_cache/gbbq beside that vipdoc/ (see gbbqfile.h).
+// T0002/hq_cache/gbbq beside that vipdoc/ (see gbbqfile.h). Each front works
+// its Location out where its work starts and passes it along.
 #pragma once
 
 #include "exrightsevent.h"
@@ -29,11 +30,6 @@ struct Location
     }
 };
 
-// What the commands and windows look in, set by the front before work
-// starts; a window may set it again while a scan's threads read it.
-void setLocation(const Location &location);
-Location location();
-
 // A day file's events file and its bytes; no file name when it has none.
 // From a gbbq file: the stock's records, and as bytes the same events
 // written as an events file (what the cache's key takes).
@@ -45,12 +41,12 @@ struct EventsSource
 };
 
 // Throws EventsFileError when the file is there but cannot be read.
-EventsSource eventsSourceOf(const QString &dayFileName, const Location &where = location());
+EventsSource eventsSourceOf(const QString &dayFileName, const Location &where);
 // A CSV events file's bytes; throws EventsFileError when it cannot be read.
 EventsSource readEventsFile(const QString &fileName);
 // The events of a day file in date order; none when it has no events file.
 // Throws EventsFileError.
 std::vector<Event> eventsOf(const EventsSource &source);
-std::vector<Event> eventsOf(const QString &dayFileName, const Location &where = location());
+std::vector<Event> eventsOf(const QString &dayFileName, const Location &where);
 
 } // namespace events

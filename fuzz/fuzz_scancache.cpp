@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     write();
     {
         FiguresCache cache(database, kHorizon);
-        answerOf([&] { return cache.figures(file); });
+        answerOf([&] { return cache.figures(file, {}); });
         cache.save();
     }
     const int kind = data[4] % 3;
@@ -98,8 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         bytes.truncate(offset);
     write();
     FiguresCache cache(database, kHorizon);
-    const Answer cached = answerOf([&] { return cache.figures(file); });
-    const Answer direct = answerOf([&] { return backtestFigures(file, kHorizon); });
+    const Answer cached = answerOf([&] { return cache.figures(file, {}); });
+    const Answer direct = answerOf([&] { return backtestFigures(file, kHorizon, {}); });
     expect(cached == direct, "the cache gives what the backtest gives");
     return 0;
 }

@@ -50,8 +50,7 @@ PriceFileLoader::PriceFileLoader(TForm1 &form) : QObject(&form), form_(form), ch
 void PriceFileLoader::load(const QString &fileName)
 {
     try {
-        exrightssetting::use(settingsfile::readPreferences());
-        const PriceFile file = loadPriceFile(fileName);
+        const PriceFile file = loadPriceFile(fileName, eventsLocation(settingsfile::readPreferences()));
         setField(form_.Edit3, file.fields.ma5);
         setField(form_.Edit6, file.fields.ma20);
         setField(form_.Edit4, file.fields.ma60);
@@ -68,6 +67,11 @@ void PriceFileLoader::load(const QString &fileName)
     } catch (const std::exception &) {
         reportHandlerError();
     }
+}
+
+events::Location PriceFileLoader::eventsLocation(const Preferences &preferences) const
+{
+    return exrightssetting::location(preferences, marketFolders_ ? marketFolders_() : QStringList());
 }
 
 void PriceFileLoader::open()

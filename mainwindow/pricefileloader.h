@@ -4,8 +4,12 @@
 // shows the error box and changes no field.
 #pragma once
 
+#include "events/eventslocation.h"
+#include "settings/preferences.h"
+
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class TForm1;
@@ -23,6 +27,12 @@ public:
     explicit PriceFileLoader(TForm1 &form);
 
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+    // The market folders a day file's events may lie in (in their xdxr/),
+    // asked at each load: the folder the scan window shows. None unless set.
+    using MarketFolders = std::function<QStringList()>;
+    void setMarketFolders(MarketFolders folders) { marketFolders_ = std::move(folders); }
+    // Where a day file's events lie with these settings.
+    events::Location eventsLocation(const Preferences &preferences) const;
     void load(const QString &fileName);
     void open();
     // The file whose fields were last filled in; empty before the first.
@@ -36,5 +46,6 @@ private:
 
     TForm1 &form_;
     FileChooser chooseFile_;
+    MarketFolders marketFolders_;
     QString lastFile_;
 };

@@ -15,10 +15,10 @@ QString benchmarkFile(const QString &name, const QStringList &files)
     return QString();
 }
 
-std::vector<DatedClose> closesOfFile(const QString &fileName)
+std::vector<DatedClose> closesOfFile(const QString &fileName, const events::Location &where)
 {
     std::vector<DatedClose> closes;
-    for (const AccountRow &row : accountInputOfFile(fileName).rows)
+    for (const AccountRow &row : accountInputOfFile(fileName, where).rows)
         closes.push_back({row.date, row.close});
     return closes;
 }

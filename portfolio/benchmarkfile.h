@@ -5,6 +5,8 @@
 
 #include "benchmark.h"
 
+#include "events/eventslocation.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -12,5 +14,7 @@
 // The file itself when name is one, else the file of files whose base name
 // is name (in any case); empty when none is.
 QString benchmarkFile(const QString &name, const QStringList &files);
-// The file's closes in date order. Throws Failure.
-std::vector<DatedClose> closesOfFile(const QString &fileName);
+// The file's closes in date order, read as the traded files are (a day
+// file's events where they are looked for: their errors fail it). Throws
+// Failure.
+std::vector<DatedClose> closesOfFile(const QString &fileName, const events::Location &where);

@@ -21,7 +21,7 @@ struct DayFileRows
 };
 
 // None for a file that is no day file or has other decimals; throws
-// BarFileError when its events file fails.
-// predictions are taken only when rows are given; where: of the events.
+// BarFileError when its events file (looked for where says) fails.
+// predictions are taken only when rows are given.
 std::optional<DayFileRows> dayFileRows(const QString &fileName, const QByteArray &bytes,
                                        std::vector<DatedPrediction> &predictions, const events::Location &where);

@@ -75,7 +75,7 @@ std::optional<ReadStock> readOnly(const QString &fileName, const QByteArray &byt
     if (std::optional<DayFileRows> rows = dayFileRows(fileName, bytes, evenings.predictions, where))
         return ReadStock{dayfile::marketCodeOf(fileName).code, std::move(*rows), firstRow,
                          std::move(evenings.resolutions)};
-    const AnalysedFile file = analysedBytes(bytes, fileName, false);
+    const AnalysedFile file = analysedBytes(bytes, fileName, false, where);
     if (!fits(evenings, file.input.rows.size()))
         return std::nullopt;
     return stockOf(fileName, file, std::move(evenings));
@@ -86,16 +86,16 @@ ReadStock readStock(const QString &fileName, const std::vector<int> &horizons, c
 {
     const std::optional<QByteArray> read = cache == nullptr ? std::nullopt : EveningsCache::bytesOf(fileName);
     if (!read) {
-        const AnalysedFile file = analysedFile(fileName, true);
+        const AnalysedFile file = analysedFile(fileName, true, where);
         return stockOf(fileName, file, eveningsOf(file, horizons));
     }
     const QByteArray &bytes = *read;
-    const EveningsKey key = EveningsCache::keyOf(fileName, bytes);
+    const EveningsKey key = EveningsCache::keyOf(fileName, bytes, where);
     if (std::optional<FileEvenings> cached = cache->take(key)) {
         if (std::optional<ReadStock> stock = readOnly(fileName, bytes, std::move(*cached), where))
             return std::move(*stock);
     }
-    const AnalysedFile file = analysedBytes(bytes, fileName, true);
+    const AnalysedFile file = analysedBytes(bytes, fileName, true, where);
     FileEvenings evenings = eveningsOf(file, horizons);
     cache->add(key, evenings);
     return stockOf(fileName, file, std::move(evenings));

@@ -62,7 +62,7 @@ PortfolioOutcome workPortfolio(const QStringList &files, const PortfolioRequest 
     std::vector<DatedClose> closes;
     if (!request.benchmarkFile.isEmpty()) {
         try {
-            closes = closesOfFile(request.benchmarkFile);
+            closes = closesOfFile(request.benchmarkFile, where);
         } catch (const Failure &failure) {
             outcome.problem = failure.message();
             return outcome;

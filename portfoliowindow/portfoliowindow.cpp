@@ -300,9 +300,9 @@ bool PortfolioWindow::run()
     // of the pool that the reading is about to fill.
     if (isVisible())
         repaint();
-    // The events as the scan window that opened the folder reads them.
-    const events::Location where{exrightssetting::folder(settingsfile::readPreferences()), {folder_}};
-    runner_.start(files_, request, FiguresCache::defaultPath(), where);
+    // The ex-rights folder as the settings have it now, else the folder's own.
+    runner_.start(files_, request, FiguresCache::defaultPath(),
+                  exrightssetting::location(settingsfile::readPreferences(), {folder_}));
     return true;
 }
 

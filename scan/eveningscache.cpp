@@ -129,12 +129,12 @@ std::optional<QByteArray> EveningsCache::bytesOf(const QString &fileName)
     return bytes;
 }
 
-EveningsKey EveningsCache::keyOf(const QString &fileName, const QByteArray &bytes)
+EveningsKey EveningsCache::keyOf(const QString &fileName, const QByteArray &bytes, const events::Location &where)
 {
     EveningsKey key{QFileInfo(fileName).absoluteFilePath(), 0, 0};
     if (dayfile::isDayFile(fileName)) {
         key.checksum = fileChecksum(QByteArrayView(bytes).first(dayfile::wholeRecords(bytes.size()) * dayfile::kRecordSize));
-        const events::EventsSource events = EventWindow::sourceOf(fileName);
+        const events::EventsSource events = EventWindow::sourceOf(fileName, where);
         key.eventsChecksum = events.fileName.isEmpty() ? 0 : fileChecksum(events.bytes);
     } else {
         key.checksum = fileChecksum(bytes);

@@ -14,6 +14,7 @@
 
 #include "account/compactrows.h"
 #include "backtest/trade.h"
+#include "events/eventslocation.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -93,9 +94,9 @@ public:
     // A regular file's bytes, none when the reader would refuse it (it then
     // says why).
     static std::optional<QByteArray> bytesOf(const QString &fileName);
-    // The file's key from its bytes as read; throws BarFileError when its
-    // events file cannot be read.
-    static EveningsKey keyOf(const QString &fileName, const QByteArray &bytes);
+    // The file's key from its bytes as read and its events file where
+    // they are looked for; throws BarFileError when that cannot be read.
+    static EveningsKey keyOf(const QString &fileName, const QByteArray &bytes, const events::Location &where);
     // The entry of the file as it is, with every horizon asked for, handed
     // over: each file is taken once.
     std::optional<FileEvenings> take(const EveningsKey &key);

@@ -136,31 +136,32 @@ bool FiguresCache::load(const QSqlDatabase &database)
     return query.lastError().type() == QSqlError::NoError || failed(query);
 }
 
-BacktestFigures FiguresCache::figures(const QString &fileName)
+BacktestFigures FiguresCache::figures(const QString &fileName, const events::Location &where)
 {
     Entry entry;
     QByteArray bytes;
     if (!usable_ || !readSnapshot(fileName, entry, bytes))
-        return backtestFigures(fileName, horizon_);
+        return backtestFigures(fileName, horizon_, where);
     entry.path = QFileInfo(fileName).absoluteFilePath();
     if (dayfile::isDayFile(fileName))
-        return dayFileFigures(fileName, std::move(entry), bytes);
+        return dayFileFigures(fileName, std::move(entry), bytes, where);
     entry.checksum = fileChecksum(bytes);
     const auto old = loaded_.constFind(entry.path);
     if (old != loaded_.constEnd() && old->size == entry.size && old->modified == entry.modified
         && old->checksum == entry.checksum)
         return old->state.figures;
-    entry.state.figures = backtestFigures(fileName, horizon_);
+    entry.state.figures = backtestFigures(fileName, horizon_, where);
     const QMutexLocker locker(&mutex_);
     fresh_.push_back(entry);
     return entry.state.figures;
 }
 
-BacktestFigures FiguresCache::dayFileFigures(const QString &fileName, Entry entry, const QByteArray &bytes)
+BacktestFigures FiguresCache::dayFileFigures(const QString &fileName, Entry entry, const QByteArray &bytes,
+                                             const events::Location &where)
 {
     const QByteArrayView records(bytes.constData(), dayfile::wholeRecords(bytes.size()) * dayfile::kRecordSize);
     entry.checksum = fileChecksum(records);
-    const events::EventsSource events = EventWindow::sourceOf(fileName);
+    const events::EventsSource events = EventWindow::sourceOf(fileName, where);
     entry.eventsChecksum = events.fileName.isEmpty() ? 0 : fileChecksum(events.bytes);
     const auto old = loaded_.constFind(entry.path);
     const bool sameEvents = old != loaded_.constEnd() && old->eventsChecksum == entry.eventsChecksum;

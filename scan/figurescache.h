@@ -41,8 +41,9 @@ public:
     FiguresCache(const FiguresCache &) = delete;
     FiguresCache &operator=(const FiguresCache &) = delete;
 
-    // What backtestFigures(fileName, horizon) gives; throws as it does.
-    BacktestFigures figures(const QString &fileName);
+    // What backtestFigures(fileName, horizon, where) gives; throws as it
+    // does. A day file's events checksum is of its events file there.
+    BacktestFigures figures(const QString &fileName, const events::Location &where);
     // Keeps what figures() worked out; a failure leaves the database as it was.
     void save();
 
@@ -61,7 +62,8 @@ private:
     bool load(const QSqlDatabase &database);
     bool failed(const QSqlQuery &query);
     void write(QSqlDatabase database);
-    BacktestFigures dayFileFigures(const QString &fileName, Entry entry, const QByteArray &bytes);
+    BacktestFigures dayFileFigures(const QString &fileName, Entry entry, const QByteArray &bytes,
+                                   const events::Location &where);
 
     QString databasePath_;
     int horizon_;

@@ -10,5 +10,5 @@
 // Called from the worker threads, with the number of files done so far.
 using ScanProgress = std::function<void(qsizetype done, qsizetype total)>;
 
-std::vector<ScanRow> scanFiles(const QStringList &files, int horizon, const FiguresSource &figures = backtestFigures,
-                               const ScanProgress &progress = {});
+std::vector<ScanRow> scanFiles(const QStringList &files, int horizon, const events::Location &where,
+                               const FiguresSource &figures = backtestFigures, const ScanProgress &progress = {});

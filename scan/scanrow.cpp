@@ -68,12 +68,12 @@ void takeAnalysis(ScanRow &row, const FileAnalysis &analysis)
 
 } // namespace
 
-BacktestFigures backtestFigures(const QString &fileName, int horizon)
+BacktestFigures backtestFigures(const QString &fileName, int horizon, const events::Location &where)
 {
-    return figuresOf(backtestFile(fileName, horizon).summary);
+    return figuresOf(backtestFile(fileName, horizon, where).summary);
 }
 
-ScanRow scanFile(const QString &fileName, int horizon, const FiguresSource &figures)
+ScanRow scanFile(const QString &fileName, int horizon, const events::Location &where, const FiguresSource &figures)
 {
     fpenv::reset();
     ScanRow row;
@@ -82,14 +82,14 @@ ScanRow scanFile(const QString &fileName, int horizon, const FiguresSource &figu
                                                                    : dayfile::MarketCode{QString(), QString()};
     row.market = stock.market;
     try {
-        const PriceFile file = readPriceFile(fileName);
+        const PriceFile file = readPriceFile(fileName, where);
         row.code = file.stockCode;
         row.name = exportName(fileName, file.stockCode);
         row.lastDate = file.lastDate;
         row.lastClose = file.lastClose;
         row.exRightsGap = file.exRightsGap;
         takeAnalysis(row, analyseFields(file.fields, file.stockCode, kTracingOff));
-        row.backtest = figures(fileName, horizon);
+        row.backtest = figures(fileName, horizon, where);
     } catch (const BarFileError &error) {
         if (row.code.isEmpty())
             row.code = stockCodeFromFileName(fileName);

@@ -5,6 +5,8 @@
 
 #include "backtestfigures.h"
 
+#include "events/eventslocation.h"
+
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -33,8 +35,11 @@ struct ScanRow
     QString error; // the file's error, when it could not be read
 };
 
-// The backtest figures of a file with horizon; throws BarFileError.
-using FiguresSource = std::function<BacktestFigures(const QString &fileName, int horizon)>;
+// The backtest figures of a file with horizon, a day file's events where
+// they are looked for; throws BarFileError.
+using FiguresSource =
+    std::function<BacktestFigures(const QString &fileName, int horizon, const events::Location &where)>;
 
-BacktestFigures backtestFigures(const QString &fileName, int horizon);
-ScanRow scanFile(const QString &fileName, int horizon, const FiguresSource &figures = backtestFigures);
+BacktestFigures backtestFigures(const QString &fileName, int horizon, const events::Location &where);
+ScanRow scanFile(const QString &fileName, int horizon, const events::Location &where,
+                 const FiguresSource &figures = backtestFigures);

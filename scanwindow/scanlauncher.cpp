@@ -66,6 +66,13 @@ ScanWindow *ScanLauncher::window() const
     return window_;
 }
 
+QStringList ScanLauncher::marketFolders() const
+{
+    if (!window_ || window_->folder().isEmpty())
+        return {};
+    return {window_->folder()};
+}
+
 ScanWindow *ScanLauncher::windowForScans()
 {
     if (window_)

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 class BacktestLauncher;
 class PriceFileLoader;
@@ -30,6 +31,9 @@ public:
     // Asks for a folder first; nullptr when the user cancels.
     ScanWindow *ask();
     ScanWindow *window() const;
+    // The folder the window shows, as the market folder of the files the
+    // main window reads; none before a scan.
+    QStringList marketFolders() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -235,7 +235,7 @@ void ScanWindow::scanFolder(const QString &folder)
     // The settings as they are now, for this scan and its rescans.
     const Preferences preferences = settingsfile::readPreferences();
     horizon_ = preferences.account.horizon;
-    exrightssetting::use(preferences, {folder});
+    eventsLocation_ = exrightssetting::location(preferences, {folder});
     pending_.clear();
     changed_.clear();
     if (!files_.files().isEmpty())
@@ -301,15 +301,18 @@ void ScanWindow::startScan(const QStringList &files)
     // Loaded here; its figures() serves the workers.
     cache_ = std::make_unique<FiguresCache>(FiguresCache::defaultPath(), horizon_);
     FiguresCache *cache = cache_.get();
-    const FiguresSource figures = [cache](const QString &fileName, int) { return cache->figures(fileName); };
+    const FiguresSource figures = [cache](const QString &fileName, int, const events::Location &where) {
+        return cache->figures(fileName, where);
+    };
     progress_->setRange(0, int(files.size()));
     progress_->setValue(0);
     progress_->setVisible(!files.isEmpty());
     cancel_->setVisible(!files.isEmpty());
     topTimer_.stop(); // a scan cut short has no end to show
     watcher_.setFuture(QtConcurrent::mapped(&pool_, files, std::function<ScanRow(const QString &)>(
-                                                       [figures, horizon = horizon_](const QString &fileName) {
-                                                           return scanFile(fileName, horizon, figures);
+                                                       [figures, horizon = horizon_, where = eventsLocation_](
+                                                           const QString &fileName) {
+                                                           return scanFile(fileName, horizon, where, figures);
                                                        })));
     scanning_ = true;
     flushTimer_.start();
@@ -417,7 +420,8 @@ void ScanWindow::showChart()
     } else {
         const ScanRow &row = model_->row(proxy_->mapToSource(index).row());
         try {
-            CandleChart *chart = scanChart(backtestFile(row.fileName, horizon_), row, lastVolumes(row.fileName));
+            CandleChart *chart =
+                scanChart(backtestFile(row.fileName, horizon_, eventsLocation_), row, lastVolumes(row.fileName));
             chart->setTitle(row.code + u' ' + row.name);
             chartView_->setChart(chart);
         } catch (const std::exception &) {

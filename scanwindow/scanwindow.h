@@ -54,6 +54,8 @@ public:
     void scanFolder(const QString &folder);
     // The folder last scanned, remembered between sessions.
     static QString lastFolder();
+    // The folder shown; empty before the first scan.
+    const QString &folder() const { return folder_; }
     // Asks for another folder (Ctrl+O).
     void chooseFolder();
     void cancel();
@@ -110,6 +112,7 @@ private:
     QPointer<PortfolioWindow> portfolio_;
     QString folder_;
     int horizon_ = 0; // the settings' when the scan began
+    events::Location eventsLocation_; // likewise, with the folder
     Chooser chooseFolder_;
     Chooser chooseCsv_;
     Chooser choosePng_;

@@ -124,7 +124,7 @@ void rateRule(const ScorecardRequest &request, Scorecard &card)
         card.first = card.first.isValid() ? std::min(card.first, date) : date;
         card.last = card.last.isValid() ? std::max(card.last, date) : date;
     }
-    backtestFiles(files, request.horizon, [&](const FileBacktest &file) {
+    backtestFiles(files, request.horizon, request.eventsLocation, [&](const FileBacktest &file) {
         if (!file.error.isEmpty()) {
             card.ruleErrors << file.error;
             return;

@@ -11,14 +11,9 @@ QString folder(const Preferences &preferences)
     return !folder.isEmpty() && (named.isDir() || named.isFile()) ? folder : QString();
 }
 
-void use(const Preferences &preferences, const QStringList &marketFolders)
+events::Location location(const Preferences &preferences, const QStringList &marketFolders)
 {
-    events::setLocation({folder(preferences), marketFolders});
-}
-
-void use(const Preferences &preferences)
-{
-    use(preferences, events::location().marketFolders);
+    return {folder(preferences), marketFolders};
 }
 
 } // namespace exrightssetting

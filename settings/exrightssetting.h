@@ -15,10 +15,8 @@ namespace exrightssetting {
 
 // The folder or file, or empty when none is set or it is gone.
 QString folder(const Preferences &preferences);
-// The windows' day files from now on: their events in the folder, else in
+// Where a window's day files have their events: in the folder, else in
 // xdxr/ beside vipdoc/ or inside the market folders given.
-void use(const Preferences &preferences, const QStringList &marketFolders);
-// The same, with the market folders used so far.
-void use(const Preferences &preferences);
+events::Location location(const Preferences &preferences, const QStringList &marketFolders);
 
 } // namespace exrightssetting

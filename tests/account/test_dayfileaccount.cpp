@@ -17,7 +17,7 @@ constexpr int kSecondEventRow = 329; // 2011-06-03
 
 TEST(DayFileAccount, EventsArePlacedOnTheirRowsInTheAccountsUnits)
 {
-    const AccountInput input = accountInputOfFile(kDayFile);
+    const AccountInput input = accountInputOfFile(kDayFile, {});
     ASSERT_EQ(input.exRights.size(), 2u);
     const ExRights &first = input.exRights.front();
     EXPECT_EQ(first.row, kFirstEventRow);
@@ -34,7 +34,7 @@ TEST(DayFileAccount, EventsArePlacedOnTheirRowsInTheAccountsUnits)
 // before 2013, 24.00 − 2.40 and 1036.80 − 103.68.
 TEST(DayFileAccount, BuyAndHoldReceivesEveryEvent)
 {
-    const AccountResult result = runAccount(accountInputOfFile(kDayFile), AccountRules());
+    const AccountResult result = runAccount(accountInputOfFile(kDayFile, {}), AccountRules());
     EXPECT_EQ(result.holdShares, 4800);
     EXPECT_EQ(result.holdBonusShares, 3624);
     EXPECT_EQ(moneyText(result.holdDividends), QStringLiteral("954.72"));
@@ -51,7 +51,7 @@ TEST(DayFileAccount, WithoutEventsTheGapsStopBuyAndHoldAndLeaveDaysOut)
     QTemporaryDir folder;
     const QString copy = folder.filePath(QStringLiteral("sh600000.day"));
     ASSERT_TRUE(QFile::copy(kDayFile, copy));
-    const AccountInput input = accountInputOfFile(copy);
+    const AccountInput input = accountInputOfFile(copy, {});
     EXPECT_TRUE(input.exRights.empty());
     EXPECT_EQ(input.gapRows, (std::vector<qsizetype>{kFirstEventRow, kSecondEventRow}));
     const AccountResult result = runAccount(input, AccountRules());

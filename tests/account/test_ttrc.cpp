@@ -22,7 +22,7 @@ protected:
     static void SetUpTestSuite()
     {
         localesettings::setCurrent(FormatSettings::defaults());
-        result = new AccountResult(simulateFile(kFile, AccountRules()));
+        result = new AccountResult(simulateFile(kFile, AccountRules(), {}));
     }
     static void TearDownTestSuite()
     {
@@ -37,7 +37,7 @@ AccountResult *TtrcAccount::result = nullptr;
 
 TEST_F(TtrcAccount, SeesExactlyTheBacktestsPredictions)
 {
-    const BacktestResult backtest = backtestFile(kFile, kDefaultHorizon);
+    const BacktestResult backtest = backtestFile(kFile, kDefaultHorizon, {});
     std::vector<Trade> predictions;
     for (std::size_t row = 0; row < result->rows.size(); ++row) {
         if (!result->rows[row].prediction)

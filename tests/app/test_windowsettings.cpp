@@ -5,7 +5,6 @@
 #include "app/programwindows.h"
 #include "backtestwindow/backtestwindow.h"
 #include "charts/figuretable.h"
-#include "events/eventslocation.h"
 #include "scanwindow/scantablemodel.h"
 #include "scanwindow/scanwindow.h"
 #include "settings/settingsfile.h"
@@ -48,7 +47,6 @@ public:
     ~WindowSettingsTest() override
     {
         QFile::remove(settingsfile::path());
-        events::setLocation({}); // the windows set it for the program
     }
 
     QString market() const { return workDir.filePath(QStringLiteral("market")); }
@@ -111,6 +109,34 @@ TEST_F(WindowSettingsTest, EachWindowOpensWithTheSettingsAsTheyAreThen)
         delete backtest;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The folder the scan window shows is a market folder for the other windows
+// too: a day file of it has its events in its xdxr/, as in the scan.
+TEST_F(WindowSettingsTest, TheFolderScannedHoldsTheEventsOfItsFilesForEveryWindow)
+{
+    writeSettings({"a horizon alone", QStringLiteral("20"), QString(), 20, 222});
+    QDir(market()).mkpath(QStringLiteral("xdxr"));
+    ASSERT_TRUE(QFile::copy(kEventsFolder + QStringLiteral("/sh600000.csv"),
+                            workDir.filePath(QStringLiteral("market/xdxr/sh600000.csv"))));
+    ProgramWindows windows;
+    QPointer<BacktestWindow> before = windows.backtests.openFile(dayFile());
+    ASSERT_FALSE(before.isNull());
+    EXPECT_EQ(closedShown(*before), 207) << "no folder scanned: no events";
+    delete before;
+
+    QPointer<ScanWindow> scan = windows.scans.open(market());
+    QSignalSpy finished(scan.data(), &ScanWindow::scanFinished);
+    ASSERT_TRUE(finished.wait(60000));
+    ASSERT_EQ(scan->model()->rowCount(), 1);
+    ASSERT_TRUE(scan->model()->row(0).backtest.has_value());
+    EXPECT_EQ(scan->model()->row(0).backtest->closed, 222);
+
+    QPointer<BacktestWindow> after = windows.backtests.openFile(dayFile());
+    ASSERT_FALSE(after.isNull());
+    EXPECT_EQ(closedShown(*after), 222);
+    delete after;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

@@ -20,13 +20,13 @@ protected:
 TEST_F(Batch, AFileThatRunsOutOfMemoryFailsAloneAndTheOthersAreReportedInOrder)
 {
     const QString tooLarge = QStringLiteral("SH600007.csv");
-    const FileBacktester backtest = [&tooLarge](const QString &fileName, int horizon) {
+    const FileBacktester backtest = [&tooLarge](const QString &fileName, int horizon, const events::Location &where) {
         if (fileName == tooLarge)
             throw std::bad_alloc();
-        return backtestBytes(barfiles::csvFile(100), fileName, horizon);
+        return backtestBytes(barfiles::csvFile(100), fileName, horizon, where);
     };
     std::vector<FileBacktest> reports;
-    backtestFiles({QStringLiteral("SH600006.csv"), tooLarge, QStringLiteral("SH600008.csv")}, kDefaultHorizon,
+    backtestFiles({QStringLiteral("SH600006.csv"), tooLarge, QStringLiteral("SH600008.csv")}, kDefaultHorizon, {},
                   [&reports](const FileBacktest &file) { reports.push_back(file); }, backtest);
 
     ASSERT_EQ(reports.size(), 3U);

@@ -54,8 +54,8 @@ TEST_F(DayFileBacktest, GivesWhatTheCsvFileOfTheSameTextsGives)
 {
     const SameRows rows = realRows();
     // An index: no A share, so no day is left out.
-    const BacktestResult day = backtestBytes(rows.day, QStringLiteral("sz399001.day"), kDefaultHorizon);
-    const BacktestResult csv = backtestBytes(rows.csv, QStringLiteral("399001.csv"), kDefaultHorizon);
+    const BacktestResult day = backtestBytes(rows.day, QStringLiteral("sz399001.day"), kDefaultHorizon, {});
+    const BacktestResult csv = backtestBytes(rows.csv, QStringLiteral("399001.csv"), kDefaultHorizon, {});
     EXPECT_EQ(day.code, csv.code);
     ASSERT_EQ(day.trades.size(), csv.trades.size());
     EXPECT_GT(day.trades.size(), 100u);
@@ -70,8 +70,8 @@ TEST_F(DayFileBacktest, GivesWhatTheCsvFileOfTheSameTextsGives)
 TEST_F(DayFileBacktest, AnASharesDaysNearAGapAreLeftOutAndCountedApart)
 {
     const SameRows rows = realRows();
-    const BacktestResult day = backtestBytes(rows.day, QStringLiteral("sh600006.day"), kDefaultHorizon);
-    const BacktestResult csv = backtestBytes(rows.csv, QStringLiteral("600006.csv"), kDefaultHorizon);
+    const BacktestResult day = backtestBytes(rows.day, QStringLiteral("sh600006.day"), kDefaultHorizon, {});
+    const BacktestResult csv = backtestBytes(rows.csv, QStringLiteral("600006.csv"), kDefaultHorizon, {});
     const std::vector<bool> spoilt = exRightsDays(QStringLiteral("sh600006.day"), day.rows, kDefaultHorizon);
     const auto spoiltDays = std::count(spoilt.begin() + 59, spoilt.end(), true);
     ASSERT_GT(spoiltDays, 0);

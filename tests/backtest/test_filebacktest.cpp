@@ -30,7 +30,7 @@ protected:
 
 TEST_F(FileBacktest, FaultOfTheCommandIsAnErrorDay)
 {
-    const BacktestResult result = backtestBytes(faultingFile(), kFileName, kDefaultHorizon);
+    const BacktestResult result = backtestBytes(faultingFile(), kFileName, kDefaultHorizon, {});
     EXPECT_EQ(result.code, QStringLiteral("600006"));
     EXPECT_EQ(result.rows.size(), 60u);
     EXPECT_EQ(result.summary.all.days, 1);
@@ -41,7 +41,7 @@ TEST_F(FileBacktest, FaultOfTheCommandIsAnErrorDay)
 
 TEST_F(FileBacktest, FlatPricesAreNeverWorthATrade)
 {
-    const BacktestResult result = backtestBytes(barfiles::csvFile(100), kFileName, kDefaultHorizon);
+    const BacktestResult result = backtestBytes(barfiles::csvFile(100), kFileName, kDefaultHorizon, {});
     EXPECT_EQ(result.summary.all.days, 41);
     EXPECT_EQ(result.summary.all.notWorth, 41);
     EXPECT_EQ(result.summary.byYear.at(2010).days, 41);
@@ -49,7 +49,7 @@ TEST_F(FileBacktest, FlatPricesAreNeverWorthATrade)
 
 TEST_F(FileBacktest, TooFewRowsIsTheReadersError)
 {
-    EXPECT_THROW(backtestBytes(barfiles::csvFile(59), kFileName, kDefaultHorizon), Failure);
+    EXPECT_THROW(backtestBytes(barfiles::csvFile(59), kFileName, kDefaultHorizon, {}), Failure);
 }
 
 } // namespace

@@ -22,16 +22,9 @@ class RealExDates : public ::testing::Test
 {
 protected:
     void SetUp() override { localesettings::setCurrent(FormatSettings::defaults()); }
-    void TearDown() override { events::setLocation({}); }
 
     // The same file with an empty events folder named.
-    BacktestResult withoutEvents(const QString &file)
-    {
-        events::setLocation({empty_.path(), {}});
-        BacktestResult result = backtestFile(file, kDefaultHorizon);
-        events::setLocation({});
-        return result;
-    }
+    BacktestResult withoutEvents(const QString &file) { return backtestFile(file, kDefaultHorizon, {empty_.path(), {}}); }
 
     QTemporaryDir empty_;
 };
@@ -45,7 +38,7 @@ TEST_F(RealExDates, OnlyTheGapWithoutAnEventLeavesDaysOut)
         std::int64_t daysLeftOut; // 2012-06-18 of sh600048 has no event
     } const cases[] = {{"sh600000", 2, 0}, {"sh600031", 3, 0}, {"sh600048", 3, 10 + 59}};
     for (const Case &c : cases) {
-        const BacktestResult with = backtestFile(dayFile(c.name), kDefaultHorizon);
+        const BacktestResult with = backtestFile(dayFile(c.name), kDefaultHorizon, {});
         const BacktestResult without = withoutEvents(dayFile(c.name));
         EXPECT_EQ(with.placed.applied.size(), c.events) << c.name;
         EXPECT_EQ(with.summary.exRightsDays, c.daysLeftOut) << c.name;
@@ -69,14 +62,14 @@ TEST_F(RealExDates, OnlyTheGapWithoutAnEventLeavesDaysOut)
 // three is explained, sh600048's of 2012-06-18 too.
 TEST_F(RealExDates, TheRealGbbqExplainsEveryGap)
 {
-    events::setLocation({QStringLiteral(EVENTS_TEST_DATA "/gbbq/gbbq"), {}});
+    const events::Location gbbq{QStringLiteral(EVENTS_TEST_DATA "/gbbq/gbbq"), {}};
     const std::pair<const char *, std::size_t> cases[] = {{"sh600000", 5}, {"sh600031", 6}, {"sh600048", 5}};
     for (const auto &[name, applied] : cases) {
-        const BacktestResult result = backtestFile(dayFile(name), kDefaultHorizon);
+        const BacktestResult result = backtestFile(dayFile(name), kDefaultHorizon, gbbq);
         EXPECT_EQ(result.placed.applied.size(), applied) << name;
         EXPECT_EQ(result.summary.exRightsDays, 0) << name;
     }
-    const BacktestResult sh600000 = backtestFile(dayFile("sh600000"), kDefaultHorizon);
+    const BacktestResult sh600000 = backtestFile(dayFile("sh600000"), kDefaultHorizon, gbbq);
     const events::AppliedEvent &first = sh600000.placed.applied[0];
     EXPECT_EQ(sh600000.rows[std::size_t(first.row)].date, QDate(2010, 6, 10));
     EXPECT_EQ(first.closeBefore, 1850); // 18.50
@@ -86,7 +79,7 @@ TEST_F(RealExDates, TheRealGbbqExplainsEveryGap)
 
 TEST_F(RealExDates, TheReferencePriceIsWorkedFromTheCloseBefore)
 {
-    const BacktestResult result = backtestFile(dayFile("sh600000"), kDefaultHorizon);
+    const BacktestResult result = backtestFile(dayFile("sh600000"), kDefaultHorizon, {});
     ASSERT_EQ(result.placed.applied.size(), 2u);
     const events::AppliedEvent &first = result.placed.applied[0];
     EXPECT_EQ(result.rows[std::size_t(first.row)].date, QDate(2010, 6, 10));

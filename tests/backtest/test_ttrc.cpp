@@ -25,7 +25,7 @@ protected:
     static void SetUpTestSuite()
     {
         localesettings::setCurrent(FormatSettings::defaults());
-        result = new BacktestResult(backtestFile(QStringLiteral(BACKTEST_TEST_DATA "/ttrc.csv"), kDefaultHorizon));
+        result = new BacktestResult(backtestFile(QStringLiteral(BACKTEST_TEST_DATA "/ttrc.csv"), kDefaultHorizon, {}));
     }
     static void TearDownTestSuite()
     {

@@ -119,7 +119,7 @@ TEST_F(BacktestWindowTest, TableHoldsTheSummarysFigures)
     const QStringList rows = rowsOf(*window->summary);
     ASSERT_EQ(rows.size(), 5);
     QStringList textRows;
-    for (const QString &line : summaryText(backtestFile(kPriceFile, kDefaultHorizon).summary).split(u'\n'))
+    for (const QString &line : summaryText(backtestFile(kPriceFile, kDefaultHorizon, {}).summary).split(u'\n'))
         textRows << line.simplified();
     for (const QString &row : rows) {
         const QString group = row.section(u' ', 0, 0) == QStringLiteral("mode") ? row.section(u' ', 0, 1)

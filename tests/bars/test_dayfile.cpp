@@ -230,8 +230,8 @@ TEST(DayFileTail, GivesTheFieldsTheWholeFileGives)
         bytes += recordBytes({yyyymmdd(barfiles::day(i)), close, close + 20, close - 20, close, quint32(5000 + i)});
     }
     const QString path = writeFile(dir, QStringLiteral("sz000002.day"), bytes);
-    const PriceFile tail = loadPriceFile(path);
-    const PriceFile whole = loadPriceBytes(bytes, path);
+    const PriceFile tail = loadPriceFile(path, {});
+    const PriceFile whole = loadPriceBytes(bytes, path, {});
     EXPECT_EQ(tail.stockCode, QStringLiteral("000002"));
     EXPECT_EQ(tail.fields.ma5, whole.fields.ma5);
     EXPECT_EQ(tail.fields.ma20, whole.fields.ma20);
@@ -253,8 +253,8 @@ TEST(DayFileAndCsv, SameTextsGiveTheSameFields)
                + dayfile::priceText(close + 7, 3).toLatin1() + ',' + dayfile::priceText(close - 9, 3).toLatin1() + ','
                + price + ",100\n";
     }
-    const TenFields fromDay = loadPriceBytes(day, QStringLiteral("sh510300.day")).fields;
-    const TenFields fromCsv = loadPriceBytes(csv, QStringLiteral("510300.csv")).fields;
+    const TenFields fromDay = loadPriceBytes(day, QStringLiteral("sh510300.day"), {}).fields;
+    const TenFields fromCsv = loadPriceBytes(csv, QStringLiteral("510300.csv"), {}).fields;
     EXPECT_EQ(fromDay.ma5, fromCsv.ma5);
     EXPECT_EQ(fromDay.ma20, fromCsv.ma20);
     EXPECT_EQ(fromDay.ma60, fromCsv.ma60);

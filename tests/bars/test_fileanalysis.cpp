@@ -94,7 +94,7 @@ TEST(PriceFile, GivesTheCodeAndTheFieldsOfTheLastDay)
     QByteArray bytes = barfiles::exportHead();
     for (int i = 0; i < barfiles::kEnoughRows; ++i)
         bytes += barfiles::exportRow(i, QByteArray::number(10 + i));
-    const PriceFile file = loadPriceBytes(bytes, QStringLiteral("x.txt"));
+    const PriceFile file = loadPriceBytes(bytes, QStringLiteral("x.txt"), {});
     EXPECT_EQ(file.stockCode, QStringLiteral("600006"));
     EXPECT_EQ(file.fields.ma5, QStringLiteral("67"));
     EXPECT_EQ(file.fields.close1, QStringLiteral("69"));
@@ -107,7 +107,7 @@ TEST(PriceFile, AnAverageThatOverflowsIsAnErrorOfTheLastLine)
     for (int i = 0; i < barfiles::kEnoughRows; ++i)
         bytes += barfiles::csvRow(i, "1e4000");
     try {
-        loadPriceBytes(bytes, QStringLiteral("x.csv"));
+        loadPriceBytes(bytes, QStringLiteral("x.csv"), {});
         FAIL() << "no error";
     } catch (const BarFileError &error) {
         EXPECT_EQ(error.message(),

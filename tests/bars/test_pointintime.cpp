@@ -82,9 +82,10 @@ protected:
     {
         localesettings::setCurrent(FormatSettings::defaults());
         QDir(dir_.path()).mkpath(QStringLiteral("xdxr"));
-        events::setLocation({dir_.filePath(QStringLiteral("xdxr")), {}});
     }
-    void TearDown() override { events::setLocation({}); }
+
+    // Its events in the fixture's own folder.
+    events::Location where() const { return {dir_.filePath(QStringLiteral("xdxr")), {}}; }
 
     void writeEvents(const QByteArray &bytes)
     {
@@ -114,8 +115,8 @@ TEST_F(PointInTime, TheWindowEqualsTheFileAdjustedByHandUpToItsEvening)
 {
     writeEvents(kEvents);
     for (const int s : {kBonusRow - 1, kBonusRow, kBonusRow + 2, kDividendRow, kRows - 1}) {
-        const PriceFile file = readPriceFile(dayFileUpTo(s));
-        const PriceFile csv = loadPriceBytes(adjustedCsv(s), QStringLiteral("600000.csv"));
+        const PriceFile file = readPriceFile(dayFileUpTo(s), where());
+        const PriceFile csv = loadPriceBytes(adjustedCsv(s), QStringLiteral("600000.csv"), where());
         EXPECT_EQ(file.fields.ma5, csv.fields.ma5) << s;
         EXPECT_EQ(file.fields.ma20, csv.fields.ma20) << s;
         EXPECT_EQ(file.fields.ma60, csv.fields.ma60) << s;
@@ -138,7 +139,7 @@ TEST_F(PointInTime, AWindowKeptUpRowByRowEqualsTheFileAdjustedByHandEveryEvening
     const QString name = dayFileUpTo(kPastBothEvents);
     std::vector<Bar> bars;
     barreader::readFile(name, [&](const Bar &bar) { bars.push_back(bar); });
-    std::optional<EventWindow> events = EventWindow::of(name);
+    std::optional<EventWindow> events = EventWindow::of(name, where());
     ASSERT_TRUE(events);
     FieldWindow window;
     for (int s = 0; s <= kPastBothEvents; ++s) {
@@ -147,7 +148,7 @@ TEST_F(PointInTime, AWindowKeptUpRowByRowEqualsTheFileAdjustedByHandEveryEvening
         if (s < kRowsNeeded - 1)
             continue;
         const TenFields fields = events->adjusts() ? events->adjusted().fields() : window.fields();
-        const TenFields csv = loadPriceBytes(adjustedCsv(s), QStringLiteral("600000.csv")).fields;
+        const TenFields csv = loadPriceBytes(adjustedCsv(s), QStringLiteral("600000.csv"), where()).fields;
         EXPECT_EQ(fields.ma5, csv.ma5) << s;
         EXPECT_EQ(fields.ma20, csv.ma20) << s;
         EXPECT_EQ(fields.ma60, csv.ma60) << s;
@@ -160,9 +161,9 @@ TEST_F(PointInTime, AWindowKeptUpRowByRowEqualsTheFileAdjustedByHandEveryEvening
 
 TEST_F(PointInTime, WithoutItsEventTheHalvingIsAGap)
 {
-    const PriceFile file = readPriceFile(dayFileUpTo(kBonusRow + 2));
+    const PriceFile file = readPriceFile(dayFileUpTo(kBonusRow + 2), where());
     EXPECT_EQ(file.exRightsGap, barfiles::day(kBonusRow));
-    const PriceFile csv = loadPriceBytes(adjustedCsv(kBonusRow + 2), QStringLiteral("600000.csv"));
+    const PriceFile csv = loadPriceBytes(adjustedCsv(kBonusRow + 2), QStringLiteral("600000.csv"), where());
     EXPECT_NE(file.fields.ma60, csv.fields.ma60);
 }
 
@@ -170,7 +171,7 @@ TEST_F(PointInTime, ABadEventsFileFailsTheDayFileNamingItsLine)
 {
     writeEvents("Date,Category,FenHong,PeiGuJia,SongZhuanGu,PeiGu\n2010-01-05,1,1,0,0,0\n2010-01-06,1,x,0,0,0\n");
     try {
-        readPriceFile(dayFileUpTo(kRows - 1));
+        readPriceFile(dayFileUpTo(kRows - 1), where());
         FAIL() << "no error";
     } catch (const BarFileError &error) {
         EXPECT_TRUE(error.message().contains(QStringLiteral("sh600000.day"))) << error.message().toStdString();

@@ -21,20 +21,22 @@ using barfiles::exportRow;
 // Price files held in memory, by name.
 PriceFileLoader filesIn(const std::map<QString, QByteArray> &files)
 {
-    return [files](const QString &fileName) { return loadPriceBytes(files.at(fileName), fileName); };
+    return [files](const QString &fileName, const events::Location &where) {
+        return loadPriceBytes(files.at(fileName), fileName, where);
+    };
 }
 
 TEST(WatchList, AFileThatRunsOutOfMemoryFailsAloneAndTheOthersAreAnalysed)
 {
     const PriceFileLoader inMemory = filesIn({{QStringLiteral("600006.csv"), csvFile()},
                                               {QStringLiteral("600008.txt"), exportFile()}});
-    const PriceFileLoader load = [&inMemory](const QString &fileName) {
+    const PriceFileLoader load = [&inMemory](const QString &fileName, const events::Location &where) {
         if (fileName == QStringLiteral("SH600007.csv"))
             throw std::bad_alloc();
-        return inMemory(fileName);
+        return inMemory(fileName, where);
     };
     const std::vector<WatchResult> results = analyseWatchList(
-        {QStringLiteral("600006.csv"), QStringLiteral("SH600007.csv"), QStringLiteral("600008.txt")}, 0, {}, load);
+        {QStringLiteral("600006.csv"), QStringLiteral("SH600007.csv"), QStringLiteral("600008.txt")}, 0, {}, {}, load);
 
     ASSERT_EQ(results.size(), 3U);
     EXPECT_EQ(results[1].readError, QStringLiteral("\"SH600007.csv\": out of memory"));
@@ -81,7 +83,7 @@ class FailedFiles : public ::testing::TestWithParam<FailedFile>
 TEST_P(FailedFiles, AreReportedUnderTheCodeTheyGaveBeforeFailing)
 {
     const QString fileName = QStringLiteral("SZ000001.txt");
-    const std::vector<WatchResult> results = analyseWatchList({fileName}, 0, {}, filesIn({{fileName, GetParam().bytes}}));
+    const std::vector<WatchResult> results = analyseWatchList({fileName}, 0, {}, {}, filesIn({{fileName, GetParam().bytes}}));
     ASSERT_EQ(results.size(), 1U);
     const WatchResult &result = results.front();
     ASSERT_FALSE(result.readError.isEmpty());

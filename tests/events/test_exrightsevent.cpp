@@ -80,6 +80,32 @@ TEST(ScaleHalfUpTest, RoundsOnceHalfUp)
         EXPECT_EQ(events::scaleHalfUp(c.units, c.factor), c.scaled) << c.units;
 }
 
+// A product is reduced before it is formed, so factors whose raw product
+// would not fit still multiply; one whose reduced product does not fit
+// leaves the factor as it was.
+TEST(MultiplyTest, ReducesAndRefusesWhatDoesNotFit)
+{
+    struct Case
+    {
+        const char *name;
+        events::Factor into;
+        events::Factor by;
+        bool fits;
+        events::Factor product; // into after the call
+    } const cases[] = {
+        {"reduced across", {6, 35}, {14, 9}, true, {4, 15}},
+        {"raw product beyond 64 bits, reduced to one", {std::int64_t(1) << 62, 3}, {3, std::int64_t(1) << 62}, true, {1, 1}},
+        {"numerator beyond 64 bits", {3'037'000'500, 1}, {3'037'000'500, 1}, false, {3'037'000'500, 1}},
+        {"denominator beyond 64 bits", {1, 3'037'000'500}, {1, 3'037'000'500}, false, {1, 3'037'000'500}},
+    };
+    for (const Case &c : cases) {
+        events::Factor into = c.into;
+        EXPECT_EQ(events::multiply(into, c.by), c.fits) << c.name;
+        EXPECT_EQ(into.num, c.product.num) << c.name;
+        EXPECT_EQ(into.den, c.product.den) << c.name;
+    }
+}
+
 Event cashEvent(QDate date, Nanos cash, qint64 line = 2)
 {
     Event event;

@@ -143,7 +143,7 @@ TEST_F(PortfolioCache, AfterAScanOfTheFilesOnlyReadsThem)
 {
     {
         FiguresCache figures(database, 10);
-        scanFiles(files, 10, [&](const QString &file, int) { return figures.figures(file); });
+        scanFiles(files, 10, {}, [&](const QString &file, int, const events::Location &where) { return figures.figures(file, where); });
         figures.save();
     }
     EXPECT_EQ(marketText(load({10}), {10}), marketText(loadMarket(files, {10}, events::Location()), {10}));
@@ -164,7 +164,7 @@ TEST_F(PortfolioCache, AScanKeepsEveningsAsTheyComeNotAllAtTheEnd)
         many << copy;
     }
     FiguresCache figures(database, 10);
-    scanFiles(many, 10, [&](const QString &file, int) { return figures.figures(file); });
+    scanFiles(many, 10, {}, [&](const QString &file, int, const events::Location &where) { return figures.figures(file, where); });
     const int kept = cachedatabase::run(database, QStringLiteral("SELECT COUNT(*) FROM evenings")).toInt();
     EXPECT_GE(kept, kCopies / 2) << "before the save";
     figures.save();

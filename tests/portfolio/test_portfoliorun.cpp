@@ -152,15 +152,29 @@ TEST(PortfolioRun, ExRightsScaleOrdersAndPayHolders)
                                              "5: cash 21380.00, 0 held, equity 21380.00"}));
 }
 
+// A prediction on day 1 to buy at 10, which day 2's low of 9.90 reaches.
+std::vector<PortfolioStock> predictionThatFills()
+{
+    return {stock("sh", "600040", {predicting(kIdle, "10", "11"), {"10.5", "10.6", "9.9", "10.5"}, kIdle})};
+}
+
 // A prediction on a day whose rows span a price gap no event explains
 // places no order, as the account's would not.
 TEST(PortfolioRun, NoOrderFromADayLeftOutForAGap)
 {
-    std::vector<PortfolioStock> stocks = {
-        stock("sh", "600040", {predicting(kIdle, "10", "11"), {"10.5", "10.6", "9.9", "10.5"}, kIdle})};
+    std::vector<PortfolioStock> stocks = predictionThatFills();
     stocks[0].gapRows = {1};
     const PortfolioResult result = runPortfolio(stocks, std::vector<TrackRecord>(1), calendarOf(3), {}, rules(1, 0));
     EXPECT_TRUE(result.trades.empty());
+}
+
+// Its twin without the gap: the order is placed and fills, so the test
+// above fails should orders never be placed at all.
+TEST(PortfolioRun, AnOrderFromTheSameDayWithoutAGap)
+{
+    const std::vector<PortfolioStock> stocks = predictionThatFills();
+    const PortfolioResult result = runPortfolio(stocks, std::vector<TrackRecord>(1), calendarOf(3), {}, rules(1, 0));
+    EXPECT_EQ(tradesText(stocks, result), QStringList({"sh600040 bought 2 at 10.00 x 1000"}));
 }
 
 TEST(PortfolioRun, OneStockWithOneSlotIsTheStocksAccount)
@@ -173,7 +187,7 @@ TEST(PortfolioRun, OneStockWithOneSlotIsTheStocksAccount)
     ASSERT_TRUE(market.errors.isEmpty());
     const PortfolioResult portfolio =
         runPortfolio(market.stocks, market.records[0], market.calendar.calendar(), {}, rules);
-    const AccountResult account = simulateFile(file, rules.account);
+    const AccountResult account = simulateFile(file, rules.account, {});
     ASSERT_GT(account.positions.size(), 10u);
     ASSERT_EQ(portfolio.trades.size(), account.positions.size());
     for (std::size_t i = 0; i < account.positions.size(); ++i) {

@@ -18,9 +18,11 @@ const int kHorizon = 10;
 
 QByteArray scanText(const QStringList &files, FiguresCache *cache)
 {
-    const FiguresSource figures = cache ? FiguresSource([cache](const QString &f, int) { return cache->figures(f); })
+    const FiguresSource figures = cache ? FiguresSource([cache](const QString &f, int, const events::Location &where) {
+                                              return cache->figures(f, where);
+                                          })
                                         : FiguresSource(backtestFigures);
-    const std::vector<ScanRow> rows = scanFiles(files, kHorizon, figures);
+    const std::vector<ScanRow> rows = scanFiles(files, kHorizon, {}, figures);
     if (cache)
         cache->save();
     return scanCsv(rows) + scanTable(rows).toUtf8();
@@ -250,14 +252,14 @@ TEST_F(CacheFixture, AppendCarriesTheSettledFiguresForwardAndAnyOtherChangeStart
     cachedScan();
     const QString file = path("vipdoc/sh/lday/sh600006.day");
     const auto mark = [&] { ASSERT_GT(cachedatabase::markClosed(database, 1000, true), 0); };
-    const std::int64_t closed = backtestFigures(file, kHorizon).closed;
+    const std::int64_t closed = backtestFigures(file, kHorizon, {}).closed;
     mark();
-    EXPECT_EQ(FiguresCache(database, kHorizon).figures(file).closed, closed + 1000) << "unchanged";
+    EXPECT_EQ(FiguresCache(database, kHorizon).figures(file, {}).closed, closed + 1000) << "unchanged";
     append("vipdoc/sh/lday/sh600006.day", nextRecords(5));
-    const std::int64_t appended = backtestFigures(file, kHorizon).closed;
+    const std::int64_t appended = backtestFigures(file, kHorizon, {}).closed;
     {
         FiguresCache cache(database, kHorizon);
-        EXPECT_EQ(cache.figures(file).closed, appended + 1000) << "appended";
+        EXPECT_EQ(cache.figures(file, {}).closed, appended + 1000) << "appended";
         cache.save();
     }
     mark();
@@ -266,7 +268,7 @@ TEST_F(CacheFixture, AppendCarriesTheSettledFiguresForwardAndAnyOtherChangeStart
     rewritten.seek(32 * 10 + 24); // record 11's volume
     rewritten.write(QByteArray::fromHex("e8030000"));
     rewritten.close();
-    EXPECT_EQ(FiguresCache(database, kHorizon).figures(file).closed, backtestFigures(file, kHorizon).closed)
+    EXPECT_EQ(FiguresCache(database, kHorizon).figures(file, {}).closed, backtestFigures(file, kHorizon, {}).closed)
         << "rewritten";
 }
 
@@ -307,11 +309,11 @@ TEST_F(CacheFixture, FiguresSavedFromAnotherThreadAreTakenNextTime)
     const QString file = path("vipdoc/sh/lday/sh600006.day");
     {
         FiguresCache cache(database, kHorizon);
-        cache.figures(file);
+        cache.figures(file, {});
         std::thread([&] { cache.save(); }).join();
     }
     ASSERT_EQ(cachedatabase::markClosed(database, 1000), 1);
-    EXPECT_EQ(FiguresCache(database, kHorizon).figures(file).closed, backtestFigures(file, kHorizon).closed + 1000);
+    EXPECT_EQ(FiguresCache(database, kHorizon).figures(file, {}).closed, backtestFigures(file, kHorizon, {}).closed + 1000);
 }
 
 TEST_F(CacheFixture, EveryFilesFiguresAreThoseOfItsBacktest)
@@ -323,11 +325,11 @@ TEST_F(CacheFixture, EveryFilesFiguresAreThoseOfItsBacktest)
         std::optional<BacktestFigures> expected;
         std::optional<BacktestFigures> cached;
         try {
-            expected = backtestFigures(file, kHorizon);
+            expected = backtestFigures(file, kHorizon, {});
         } catch (const std::exception &) {
         }
         try {
-            cached = cache.figures(file);
+            cached = cache.figures(file, {});
         } catch (const std::exception &) {
         }
         EXPECT_EQ(cached, expected) << file.toStdString();

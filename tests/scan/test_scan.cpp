@@ -45,9 +45,9 @@ QString percent(double fraction)
 // summary gives.
 TEST_F(Scan, RowsAreWhatAnalyseAndBacktestGive)
 {
-    const std::vector<ScanRow> rows = scanFiles(files, kDefaultHorizon);
+    const std::vector<ScanRow> rows = scanFiles(files, kDefaultHorizon, {});
     ASSERT_EQ(rows.size(), size_t(files.size()));
-    for (const WatchResult &watched : analyseWatchList(files, 0)) {
+    for (const WatchResult &watched : analyseWatchList(files, 0, {})) {
         const ScanRow &row = rowOf(rows, watched.fileName);
         const QString line = resultLines(watched).last();
         if (!watched.readError.isEmpty()) {
@@ -66,7 +66,7 @@ TEST_F(Scan, RowsAreWhatAnalyseAndBacktestGive)
         } else {
             EXPECT_EQ(line, row.code + u'\t' + row.verdict);
         }
-        const BacktestResult backtest = backtestFile(watched.fileName, kDefaultHorizon);
+        const BacktestResult backtest = backtestFile(watched.fileName, kDefaultHorizon, {});
         ASSERT_TRUE(row.backtest.has_value());
         EXPECT_EQ(row.backtest->closed, backtest.summary.all.closed());
         const QString summary = summaryText(backtest.summary);
@@ -83,7 +83,7 @@ TEST_F(Scan, RowsAreWhatAnalyseAndBacktestGive)
 
 TEST_F(Scan, GivesMarketNameLastDayAndGap)
 {
-    const std::vector<ScanRow> rows = scanFiles(files, kDefaultHorizon);
+    const std::vector<ScanRow> rows = scanFiles(files, kDefaultHorizon, {});
     const ScanRow &share = rowOf(rows, dir.path() + QStringLiteral("/vipdoc/sh/lday/sh600006.day"));
     EXPECT_EQ(share.market, QStringLiteral("sh"));
     EXPECT_EQ(share.code, QStringLiteral("600006"));

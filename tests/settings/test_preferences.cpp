@@ -96,8 +96,11 @@ const RefusedCase kRefused[] = {
     {"capital as an exponent", Setting::Capital, QStringLiteral("1e5"), QStringLiteral("above 0")},
     {"horizon of none", Setting::Horizon, QStringLiteral("0"), QStringLiteral("from 1")},
     {"horizon not whole", Setting::Horizon, QStringLiteral("2.5"), QStringLiteral("from 1")},
+    {"horizon above a thousand", Setting::Horizon, QStringLiteral("1001"), QStringLiteral("from 1 to 1000")},
     {"no positions", Setting::Positions, QStringLiteral("0"), QStringLiteral("from 1")},
+    {"positions above a thousand", Setting::Positions, QStringLiteral("1001"), QStringLiteral("from 1 to 1000")},
     {"negative trades", Setting::MinimumTrades, QStringLiteral("-1"), QStringLiteral("from 0")},
+    {"trades above a hundred thousand", Setting::MinimumTrades, QStringLiteral("100001"), QStringLiteral("from 0")},
     {"stamp duty as yes", Setting::StampDuty, QStringLiteral("yes"), QStringLiteral("true or false")},
     {"unknown language", Setting::Language, QStringLiteral("fr"), QStringLiteral("system, zh_CN or en")},
     {"market folder gone", Setting::MarketFolder, QStringLiteral("/no/such/folder"), QStringLiteral("no folder")},
@@ -137,6 +140,43 @@ TEST_P(RefusedValues, KeepTheOldValueAndSayWhy)
 }
 
 INSTANTIATE_TEST_SUITE_P(Preferences, RefusedValues, ::testing::ValuesIn(kRefused), rowName<RefusedCase>);
+
+struct BoundCase
+{
+    const char *name;
+    Setting setting;
+    QString text;
+};
+
+void PrintTo(const BoundCase &bound, std::ostream *out)
+{
+    *out << bound.name;
+}
+
+// The bounds themselves are taken: the refusals above start just beyond them.
+const BoundCase kBounds[] = {
+    {"rate just below one", Setting::CommissionRate, QStringLiteral("0.99999999")},
+    {"horizon of one", Setting::Horizon, QStringLiteral("1")},
+    {"horizon of a thousand", Setting::Horizon, QStringLiteral("1000")},
+    {"one position", Setting::Positions, QStringLiteral("1")},
+    {"a thousand positions", Setting::Positions, QStringLiteral("1000")},
+    {"no trades", Setting::MinimumTrades, QStringLiteral("0")},
+    {"a hundred thousand trades", Setting::MinimumTrades, QStringLiteral("100000")},
+};
+
+class BoundValues : public ::testing::TestWithParam<BoundCase>
+{
+};
+
+TEST_P(BoundValues, AreTaken)
+{
+    const BoundCase &bound = GetParam();
+    Preferences chosen;
+    EXPECT_EQ(preferences::set(chosen, bound.setting, bound.text), QString());
+    EXPECT_EQ(preferences::text(chosen, bound.setting), bound.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Preferences, BoundValues, ::testing::ValuesIn(kBounds), rowName<BoundCase>);
 
 TEST_F(SettingsFileTest, ADamagedValueIsReportedAndItsDefaultUsed)
 {
