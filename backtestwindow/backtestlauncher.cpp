@@ -9,6 +9,7 @@
 #include "backtest/filebacktest.h"
 #include "settings/exrightssetting.h"
 #include "settings/settingsfile.h"
+#include "stocknames/stocknames.h"
 
 #include <QGuiApplication>
 #include <QShortcut>
@@ -54,7 +55,9 @@ BacktestWindow *BacktestLauncher::openFile(const QString &fileName)
         const int horizon = preferences.account.horizon;
         BacktestResult result = backtestFile(fileName, horizon);
         AccountInput account = accountInputOfFile(fileName);
-        auto *window = new BacktestWindow(std::move(result), std::move(account), fileName, horizon, &form_);
+        // The name as its market folder has it today, read for this window.
+        const QString name = StockNames().of(fileName).name;
+        auto *window = new BacktestWindow(std::move(result), std::move(account), fileName, name, horizon, &form_);
         window->show();
         return window;
     } catch (const std::exception &) {

@@ -246,6 +246,8 @@ int portfolioNamed(const QCommandLineParser &parser, const QStringList &files)
     progress.finish();
     if (cache)
         cache->save();
+    for (const QString &warning : market.warnings)
+        terminaltext::printError(warning + u'\n');
     for (const QString &error : market.errors)
         report.addError(error);
     const std::vector<QDate> calendar = market.calendar.calendar(request.from, request.to);

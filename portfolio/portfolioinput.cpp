@@ -9,6 +9,7 @@
 #include "bars/barfileerror.h"
 #include "bars/dayfile.h"
 #include "bars/filesinparallel.h"
+#include "stocknames/stocknames.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -98,11 +99,12 @@ ReadStock readStock(const QString &fileName, const std::vector<int> &horizons, E
     return stockOf(fileName, file, std::move(evenings));
 }
 
-LoadedStock loadStock(const QString &fileName, const std::vector<int> &horizons, EveningsCache *cache)
+LoadedStock loadStock(const QString &fileName, const std::vector<int> &horizons, EveningsCache *cache,
+                      StockNames &names)
 {
     ReadStock read = readStock(fileName, horizons, cache);
     LoadedStock loaded{{dayfile::marketCodeOf(fileName).market, read.code, std::move(read.rows.rows), read.firstRow,
-                        std::move(read.rows.exRights), std::move(read.rows.gapRows)},
+                        std::move(read.rows.exRights), std::move(read.rows.gapRows), names.of(fileName)},
                        {}};
     for (const int horizon : horizons)
         loaded.records.emplace_back(read.resolutions[horizon]);
@@ -128,10 +130,11 @@ PortfolioMarket loadMarket(const QStringList &files, const std::vector<int> &hor
     PortfolioMarket market;
     std::vector<LoadedStock> loaded;
     std::atomic<qsizetype> done{0};
+    StockNames names;
     filesinparallel::reportedInOrder<LoadedStock>(
         files,
         [&](const QString &fileName) {
-            LoadedStock stock = loadStock(fileName, horizons, cache);
+            LoadedStock stock = loadStock(fileName, horizons, cache, names);
             if (progress)
                 progress(++done, files.size());
             return stock;
@@ -146,6 +149,7 @@ PortfolioMarket loadMarket(const QStringList &files, const std::vector<int> &hor
     std::sort(loaded.begin(), loaded.end(), [](const LoadedStock &a, const LoadedStock &b) {
         return std::tie(a.stock.market, a.stock.code) < std::tie(b.stock.market, b.stock.code);
     });
+    market.warnings = names.warnings();
     market.records.resize(horizons.size());
     for (LoadedStock &stock : loaded) {
         std::vector<QDate> dates;

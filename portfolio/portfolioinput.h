@@ -5,7 +5,7 @@
 // before, by the portfolio or by the scan, is only read; a file analysed
 // now is kept in it. Index files and the benchmark's file are left out; a
 // file that cannot be read fails alone. Stocks come out in order of market
-// and code.
+// and code, each with today's name and industry from its market folder.
 #pragma once
 
 #include "calendar.h"
@@ -23,6 +23,7 @@ struct PortfolioMarket
     std::vector<std::vector<TrackRecord>> records; // per horizon asked, per stock
     CalendarBuilder calendar;
     QStringList errors; // of the files that failed
+    QStringList warnings; // of the name and industry files that could not be used
 };
 
 // Files read so far and in all, called from the working threads.

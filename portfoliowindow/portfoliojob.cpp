@@ -51,7 +51,8 @@ void keepTradedRowsOnly(PortfolioOutcome &outcome)
         traded[std::size_t(trade.stock)] = true;
     for (std::size_t i = 0; i < outcome.stocks.size(); ++i) {
         if (!traded[i])
-            outcome.stocks[i] = PortfolioStock{outcome.stocks[i].market, outcome.stocks[i].code, {}, 0, {}, {}};
+            outcome.stocks[i] = PortfolioStock{outcome.stocks[i].market, outcome.stocks[i].code, {}, 0, {}, {},
+                                               outcome.stocks[i].info};
     }
 }
 

@@ -247,7 +247,7 @@ TEST_F(PortfolioWindowTest, SortingATableOrdersNumbersAsNumbers)
     window.setFolder(market);
     ran(window);
     QTableView *trades = named<QTableView>(window, QStringLiteral("Trades"));
-    const int shares = 3;
+    const int shares = 5;
     ASSERT_EQ(trades->model()->headerData(shares, Qt::Horizontal).toString(), QStringLiteral("Shares"));
     trades->sortByColumn(shares, Qt::AscendingOrder);
     ASSERT_GT(trades->model()->rowCount(), 10);
