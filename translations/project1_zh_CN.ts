@@ -500,6 +500,13 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
     </message>
 </context>
 <context>
+    <name>IndustryFiles</name>
+    <message>
+        <source>line %1 is not in the file&apos;s layout</source>
+        <translation>第 %1 行不符合该文件的格式</translation>
+    </message>
+</context>
+<context>
     <name>InstrumentClass</name>
     <message>
         <source>A share</source>
@@ -524,6 +531,13 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
     <message>
         <source>Other</source>
         <translation>其他</translation>
+    </message>
+</context>
+<context>
+    <name>MarketNames</name>
+    <message>
+        <source>The stock names and industries in &quot;%1&quot; are left out: %2.</source>
+        <translation>未采用“%1”中的股票名称和行业：%2。</translation>
     </message>
 </context>
 <context>
@@ -698,6 +712,17 @@ Settings: %4</source>
 许可证：GNU 通用公共许可证第 3 版。
 历史预测：%3
 设置：%4</translation>
+    </message>
+</context>
+<context>
+    <name>NameFile</name>
+    <message>
+        <source>%1 bytes are not a header of 50 bytes and whole records of 314</source>
+        <translation>%1 字节不是 50 字节的文件头加若干完整的 314 字节记录</translation>
+    </message>
+    <message>
+        <source>record %1 does not start with a six-digit code</source>
+        <translation>第 %1 条记录不是以六位代码开头</translation>
     </message>
 </context>
 <context>
@@ -1911,18 +1936,6 @@ Ctrl+W	关闭窗口</translation>
         <translation>不用 %1 中的缓存，全部回测重新计算。</translation>
     </message>
     <message>
-        <source>One row per price file: market, code, name, last date and close, the verdict of the Analyse command on the last day (不值得做, 模式1, 模式2, the fault or the file&apos;s error), buy and sell point, 震幅, 差价, how far the last close lies above the buy point, the latest ex-rights gap among the last 60 rows, and the file&apos;s backtest: closed trades, success rate, its 95% Wilson interval, mean return.
-Predictions first, by the interval&apos;s lower bound, highest first; then the rest by market and code.
-The backtests&apos; figures are kept in a cache; only what changed in a file is worked out again.
-A FOLDER stands for its *.csv, *.txt and *.day files, sorted by name; in the charting software&apos;s layout (its install folder, vipdoc, a market&apos;s lday) for its day files by market (sh, sz, bj) and code.
-Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage.</source>
-        <translation>每个行情文件一行：市场、代码、名称、最新日期与收盘价，最后一天“分析”的结论（不值得做、模式1、模式2、故障或文件错误）、买点与抛点、震幅、差价、最新收盘价高出买点的百分比、最近 60 行内最新的除权缺口，以及该文件的回测：平仓笔数、成功率及其 95% Wilson 区间、平均收益。
-先列有预测的，按区间下限从高到低；其余按市场和代码排列。
-回测数据保存在缓存中；文件只有变化的部分才重新计算。
-FOLDER 代表其中的 *.csv、*.txt 和 *.day 文件，按文件名排序；若是行情软件的目录结构（其安装目录、vipdoc、某市场的 lday），则代表其中的日线文件，按市场（sh、sz、bj）和代码排序。
-退出状态：0 所有文件均已读取，1 有文件无法读取或写入，2 用法错误。</translation>
-    </message>
-    <message>
         <source>Cannot write %1: %2
 </source>
         <translation>无法写入 %1：%2
@@ -1933,6 +1946,20 @@ FOLDER 代表其中的 *.csv、*.txt 和 *.day 文件，按文件名排序；若
 </source>
         <translation>--horizon 需要从 1 起的整数行数，而不是“%1”。
 </translation>
+    </message>
+    <message>
+        <source>One row per price file: market, code, name, class, industry, last date and close, the verdict of the Analyse command on the last day (不值得做, 模式1, 模式2, the fault or the file&apos;s error), buy and sell point, 震幅, 差价, how far the last close lies above the buy point, the latest ex-rights gap among the last 60 rows, and the file&apos;s backtest: closed trades, success rate, its 95% Wilson interval, mean return.
+A day file&apos;s name and industry are today&apos;s, read from the name and industry files in T0002/hq_cache beside its vipdoc folder; the class follows from its market and code.
+Predictions first, by the interval&apos;s lower bound, highest first; then the rest by market and code.
+The backtests&apos; figures are kept in a cache; only what changed in a file is worked out again.
+A FOLDER stands for its *.csv, *.txt and *.day files, sorted by name; in the charting software&apos;s layout (its install folder, vipdoc, a market&apos;s lday) for its day files by market (sh, sz, bj) and code.
+Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad usage.</source>
+        <translation>每个行情文件一行：市场、代码、名称、类别、行业、最新日期与收盘价，最后一天“分析”的结论（不值得做、模式1、模式2、故障或文件错误）、买点与抛点、震幅、差价、最新收盘价高出买点的百分比、最近 60 行内最新的除权缺口，以及该文件的回测：平仓笔数、成功率及其 95% Wilson 区间、平均收益。
+日线文件的名称和行业是当前的，取自其 vipdoc 目录旁 T0002/hq_cache 中的名称文件和行业文件；类别由市场和代码而定。
+先列有预测的，按区间下限从高到低；其余按市场和代码排列。
+回测数据保存在缓存中；文件只有变化的部分才重新计算。
+FOLDER 代表其中的 *.csv、*.txt 和 *.day 文件，按文件名排序；若是行情软件的目录结构（其安装目录、vipdoc、某市场的 lday），则代表其中的日线文件，按市场（sh、sz、bj）和代码排序。
+退出状态：0 所有文件均已读取，1 有文件无法读取或写入，2 用法错误。</translation>
     </message>
 </context>
 <context>
@@ -1993,6 +2020,14 @@ FOLDER 代表其中的 *.csv、*.txt 和 *.day 文件，按文件名排序；若
         <source>mean return</source>
         <translation>平均收益</translation>
     </message>
+    <message>
+        <source>class</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>industry</source>
+        <translation>行业</translation>
+    </message>
 </context>
 <context>
     <name>ScanWindow</name>
@@ -2019,14 +2054,6 @@ FOLDER 代表其中的 *.csv、*.txt 和 *.day 文件，按文件名排序；若
     <message>
         <source>Shows only the rows with buy and sell points</source>
         <translation>只显示有买点和抛点的行</translation>
-    </message>
-    <message>
-        <source>Search code or name</source>
-        <translation>搜索代码或名称</translation>
-    </message>
-    <message>
-        <source>Shows only the rows whose code or name contains this text</source>
-        <translation>只显示代码或名称包含此文字的行</translation>
     </message>
     <message>
         <source>Add to display log</source>
@@ -2203,6 +2230,62 @@ Ctrl+F	转到搜索框
 Ctrl+P	本文件夹的组合回测窗口
 Shift+方向键、Ctrl+单击	选择多行
 Ctrl+W	关闭窗口</translation>
+    </message>
+    <message>
+        <source>Code, name or initials</source>
+        <translation>代码、名称或拼音首字母</translation>
+    </message>
+    <message>
+        <source>Search code, name or initials</source>
+        <translation>搜索代码、名称或拼音首字母</translation>
+    </message>
+    <message>
+        <source>Shows only the rows whose code, name or the name&apos;s pinyin initials start with this text</source>
+        <translation>只显示代码、名称或名称拼音首字母以此文字开头的行</translation>
+    </message>
+    <message>
+        <source>Names warning</source>
+        <translation>名称警告</translation>
+    </message>
+    <message>
+        <source>The market folder&apos;s name or industry files that could not be used; their cells stay empty</source>
+        <translation>行情目录中无法使用的名称文件或行业文件；相应单元格留空</translation>
+    </message>
+    <message>
+        <source>All classes</source>
+        <translation>全部类别</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>Shows only the day files of this class; a file whose name gives no market shows in every class</source>
+        <translation>只显示此类别的日线文件；文件名不含市场的文件在各类别中都显示</translation>
+    </message>
+    <message>
+        <source>Hide ST</source>
+        <translation>隐藏ST</translation>
+    </message>
+    <message>
+        <source>Hide ST stocks</source>
+        <translation>隐藏ST股</translation>
+    </message>
+    <message>
+        <source>Hides the stocks whose names mark special treatment today: ST, *ST, S*ST, SST</source>
+        <translation>隐藏名称表明当前被特别处理的股票：ST、*ST、S*ST、SST</translation>
+    </message>
+    <message>
+        <source>All industries</source>
+        <translation>全部行业</translation>
+    </message>
+    <message>
+        <source>Industry</source>
+        <translation>行业</translation>
+    </message>
+    <message>
+        <source>Shows only the stocks of this industry, as the market folder lists it today</source>
+        <translation>只显示此行业的股票（按行情目录当前所列）</translation>
     </message>
 </context>
 <context>
@@ -2454,6 +2537,14 @@ Predictions on consecutive days overlap, and each of them is counted.
     <message>
         <source>Gain</source>
         <translation>浮动盈亏</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Industry</source>
+        <translation>行业</translation>
     </message>
 </context>
 </TS>
