@@ -89,6 +89,7 @@ PortfolioOutcome workPortfolio(const QStringList &files, const PortfolioRequest 
     cache.save();
     stopIfAsked(control);
     outcome.errors = market.errors;
+    outcome.warnings = market.warnings;
     const std::vector<QDate> calendar = market.calendar.calendar(request.from, request.to);
     if (calendar.empty()) {
         outcome.problem = PortfolioJob::tr("No day to trade: no file has 60 rows within the dates asked.");

@@ -38,6 +38,7 @@ struct PortfolioOutcome
     bool withBenchmark = false;
     std::vector<SweepLine> sweep; // empty unless the request sweeps
     QStringList errors;           // of the files that could not be read
+    QStringList warnings;         // of the name and industry files that could not be used
     QString problem;              // why there is no result
 };
 

@@ -101,11 +101,10 @@ TEST_F(PortfolioCommand, TradesCarryTodaysNamesAndIndustries)
     QSet<QString> seen;
     for (const QByteArray &line : trades.mid(1, trades.size() - 2)) {
         const QStringList cells = QString::fromUtf8(line.chopped(1)).split(u',');
-        if (cells[0] == u"sh600000")
-            EXPECT_EQ(QStringList({cells[1], cells.last()}), QStringList({QStringLiteral("浦发银行"), QStringLiteral("银行")}));
-        else
-            EXPECT_EQ(QStringList({cells[1], cells.last()}), QStringList({QString(), QStringLiteral("全国地产")}))
-                << "a stock the name file does not list";
+        const QStringList expected = cells[0] == u"sh600000"
+                                         ? QStringList{QStringLiteral("浦发银行"), QStringLiteral("银行")}
+                                         : QStringList{QString(), QStringLiteral("全国地产")}; // not in the name file
+        EXPECT_EQ(QStringList({cells[1], cells.last()}), expected) << cells[0].toStdString();
         seen << cells[0];
     }
     EXPECT_EQ(seen.size(), 2);
