@@ -8,6 +8,7 @@
 #include "account/fileaccount.h"
 #include "backtest/filebacktest.h"
 #include "settings/settingsfile.h"
+#include "stocknames/stocknames.h"
 
 #include <QGuiApplication>
 #include <QShortcut>
@@ -53,7 +54,9 @@ BacktestWindow *BacktestLauncher::openFile(const QString &fileName)
         const int horizon = preferences.account.horizon;
         BacktestResult result = backtestFile(fileName, horizon, where);
         AccountInput account = accountInputOfFile(fileName, where);
-        auto *window = new BacktestWindow(std::move(result), std::move(account), fileName, horizon, &form_);
+        // The name as its market folder has it today, read for this window.
+        const QString name = StockNames().of(fileName).name;
+        auto *window = new BacktestWindow(std::move(result), std::move(account), fileName, name, horizon, &form_);
         window->show();
         return window;
     } catch (const std::exception &) {

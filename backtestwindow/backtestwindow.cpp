@@ -29,11 +29,12 @@ constexpr int kSummaryHeight = 240;
 
 } // namespace
 
-BacktestWindow::BacktestWindow(BacktestResult result, AccountInput account, const QString &fileName, int horizon,
-                               QWidget *parent)
+BacktestWindow::BacktestWindow(BacktestResult result, AccountInput account, const QString &fileName,
+                               const QString &stockName, int horizon, QWidget *parent)
     : QWidget(parent, Qt::Window), result_(std::move(result)), folder_(QFileInfo(fileName).absolutePath())
 {
-    setWindowTitle(tr("Backtest - %1").arg(QFileInfo(fileName).fileName()));
+    const QString file = QFileInfo(fileName).fileName();
+    setWindowTitle(tr("Backtest - %1").arg(stockName.isEmpty() ? file : file + u' ' + stockName));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(kWindowSize);
 

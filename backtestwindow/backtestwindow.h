@@ -24,8 +24,9 @@ class BacktestWindow : public QWidget
     Q_OBJECT
 
 public:
-    BacktestWindow(BacktestResult result, AccountInput account, const QString &fileName, int horizon,
-                   QWidget *parent = nullptr);
+    // stockName: today's, for the title; empty for none.
+    BacktestWindow(BacktestResult result, AccountInput account, const QString &fileName, const QString &stockName,
+                   int horizon, QWidget *parent = nullptr);
 
     // Writes the chart as it is shown; false when the file cannot be written.
     bool saveChart(const QString &pngFile) const;

@@ -248,6 +248,8 @@ int portfolioNamed(const QCommandLineParser &parser, const QStringList &files, c
     FilesReport report;
     if (outcome.passedOver > 0)
         report.addText(passedOverText(outcome.passedOver) + u'\n');
+    for (const QString &warning : outcome.warnings)
+        terminaltext::printError(warning + u'\n');
     for (const QString &error : outcome.errors)
         report.addError(error);
     if (!outcome.problem.isEmpty()) {

@@ -8,6 +8,7 @@
 #include "backtest/backtest.h"
 #include "scan/figurescache.h"
 #include "scan/scan.h"
+#include "scan/scannames.h"
 #include "scan/scantable.h"
 
 #include <QCommandLineParser>
@@ -48,10 +49,12 @@ QCommandLineOption noCacheOption()
 void describe(QCommandLineParser &parser)
 {
     commandline::describeSubcommand(parser, QStringLiteral("scan"),
-        ScanCommand::tr("One row per price file: market, code, name, last date and close, the verdict of the Analyse command "
+        ScanCommand::tr("One row per price file: market, code, name, class, industry, last date and close, the verdict of the Analyse command "
            "on the last day (不值得做, 模式1, 模式2, the fault or the file's error), buy and sell point, 震幅, 差价, "
            "how far the last close lies above the buy point, the latest ex-rights gap among the last 60 rows, and "
            "the file's backtest: closed trades, success rate, its 95% Wilson interval, mean return.\n"
+           "A day file's name and industry are today's, read from the name and industry files in T0002/hq_cache "
+           "beside its vipdoc folder; the class follows from its market and code.\n"
            "Predictions first, by the interval's lower bound, highest first; then the rest by market and code.\n"
            "The backtests' figures are kept in a cache; only what changed in a file is worked out again.\n"
            "A FOLDER stands for its *.csv, *.txt and *.day files, sorted by name; in the charting software's "
@@ -87,10 +90,14 @@ int scan(const QCommandLineParser &parser, const QStringList &files, const event
         };
     }
     ProgressLine progress;
-    const std::vector<ScanRow> rows = scanFiles(files, horizon, where, figures, [&](qsizetype done, qsizetype total) {
+    std::vector<ScanRow> rows = scanFiles(files, horizon, where, figures, [&](qsizetype done, qsizetype total) {
         progress.update(done, total);
     });
     progress.finish();
+    StockNames names;
+    nameScanRows(rows, names);
+    for (const QString &warning : names.warnings())
+        terminaltext::printError(warning + u'\n');
     if (cache)
         cache->save();
     int status = commandline::kSuccess;

@@ -1,6 +1,7 @@
 #include "portfoliocsv.h"
 
 #include "account/accountcsv.h"
+#include "platform/csvfield.h"
 
 #include <QByteArrayList>
 #include <map>
@@ -54,9 +55,12 @@ QByteArray portfolioTradesCsv(const std::vector<PortfolioStock> &stocks, const P
         const PortfolioStock &s = stocks[std::size_t(stock)];
         const QByteArrayList lines = accountRows(s, std::move(positions));
         for (std::size_t k = 0; k < indices.size(); ++k)
-            rows[indices[k]] = line({s.name().toUtf8(), lines[qsizetype(k)]});
+            rows[indices[k]] = line({s.name().toUtf8(), csvField(s.info.name).toUtf8(), lines[qsizetype(k)],
+                                     csvField(s.info.industry).toUtf8()});
     }
-    QByteArray text = "code," + tradesCsvHeader();
+    QByteArray header = tradesCsvHeader();
+    header.chop(kLineEnd.size());
+    QByteArray text = line({"code", "name", header, "industry"});
     for (const QByteArray &row : rows)
         text += row;
     return text;

@@ -10,6 +10,7 @@
 #include "bars/dayfile.h"
 #include "bars/filesinparallel.h"
 #include "bars/instrumentclass.h"
+#include "stocknames/stocknames.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -102,11 +103,11 @@ ReadStock readStock(const QString &fileName, const std::vector<int> &horizons, c
 }
 
 LoadedStock loadStock(const QString &fileName, const std::vector<int> &horizons, const events::Location &where,
-                      EveningsCache *cache)
+                      EveningsCache *cache, StockNames &names)
 {
     ReadStock read = readStock(fileName, horizons, where, cache);
     LoadedStock loaded{{dayfile::marketCodeOf(fileName).market, read.code, std::move(read.rows.rows), read.firstRow,
-                        std::move(read.rows.exRights), std::move(read.rows.gapRows)},
+                        std::move(read.rows.exRights), std::move(read.rows.gapRows), names.of(fileName)},
                        {}};
     for (const int horizon : horizons)
         loaded.records.emplace_back(read.resolutions[horizon]);
@@ -140,10 +141,11 @@ PortfolioMarket loadMarket(const QStringList &files, const std::vector<int> &hor
     PortfolioMarket market;
     std::vector<LoadedStock> loaded;
     std::atomic<qsizetype> done{0};
+    StockNames names;
     filesinparallel::reportedInOrder<LoadedStock>(
         files,
         [&](const QString &fileName) {
-            LoadedStock stock = loadStock(fileName, horizons, where, cache);
+            LoadedStock stock = loadStock(fileName, horizons, where, cache, names);
             if (progress)
                 progress(++done, files.size());
             return stock;
@@ -158,6 +160,7 @@ PortfolioMarket loadMarket(const QStringList &files, const std::vector<int> &hor
     std::sort(loaded.begin(), loaded.end(), [](const LoadedStock &a, const LoadedStock &b) {
         return std::tie(a.stock.market, a.stock.code) < std::tie(b.stock.market, b.stock.code);
     });
+    market.warnings = names.warnings();
     market.records.resize(horizons.size());
     for (LoadedStock &stock : loaded) {
         std::vector<QDate> dates;

@@ -6,7 +6,7 @@
 // now is kept in it. Day files of no A share, index files and the
 // benchmark's file are left out; a
 // file that cannot be read fails alone. Stocks come out in order of market
-// and code.
+// and code, each with today's name and industry from its market folder.
 #pragma once
 
 #include "calendar.h"
@@ -26,6 +26,7 @@ struct PortfolioMarket
     std::vector<std::vector<TrackRecord>> records; // per horizon asked, per stock
     CalendarBuilder calendar;
     QStringList errors; // of the files that failed
+    QStringList warnings; // of the name and industry files that could not be used
 };
 
 // Files read so far and in all, called from the working threads.

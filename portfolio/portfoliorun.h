@@ -23,6 +23,7 @@
 
 #include "account/account.h"
 #include "account/compactrows.h"
+#include "stocknames/stockinfo.h"
 
 #include <QDate>
 #include <QString>
@@ -43,6 +44,7 @@ struct PortfolioStock
     int firstRow = 0;             // the first analysed row
     std::vector<ExRights> exRights; // by row
     std::vector<qsizetype> gapRows; // price gaps no event explains
+    StockInfo info;                 // today's name and industry, for the tables
 
     QString name() const { return market + code; }
 };

@@ -27,7 +27,8 @@ void keepTradedRowsOnly(PortfolioOutcome &outcome)
         traded[std::size_t(trade.stock)] = true;
     for (std::size_t i = 0; i < outcome.stocks.size(); ++i) {
         if (!traded[i])
-            outcome.stocks[i] = PortfolioStock{outcome.stocks[i].market, outcome.stocks[i].code, {}, 0, {}, {}};
+            outcome.stocks[i] = PortfolioStock{outcome.stocks[i].market, outcome.stocks[i].code, {}, 0, {}, {},
+                                               outcome.stocks[i].info};
     }
 }
 
@@ -75,6 +76,7 @@ PortfolioOutcome workPortfolio(const QStringList &files, const PortfolioRequest 
         readMarket(tradedFiles(files, request.benchmarkFile, &outcome.passedOver), request, cachePath, where, control,
                    workers);
     outcome.errors = market.errors;
+    outcome.warnings = market.warnings;
     const std::vector<QDate> calendar = market.calendar.calendar(request.from, request.to);
     if (calendar.empty()) {
         outcome.problem =

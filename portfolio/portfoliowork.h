@@ -27,6 +27,7 @@ struct PortfolioOutcome
     bool withBenchmark = false;
     std::vector<SweepLine> sweep; // empty unless the request sweeps
     QStringList errors;           // of the files that could not be read
+    QStringList warnings;         // of the name and industry files that could not be used
     qsizetype passedOver = 0;     // day files of no A share, not traded
     QString problem;              // why there is no result
 };

@@ -347,6 +347,7 @@ void PortfolioWindow::showOutcome(const std::shared_ptr<const PortfolioOutcome> 
         status << o.problem;
     if (!o.errors.isEmpty())
         status << tr("%n file(s) could not be read: %1", nullptr, int(o.errors.size())).arg(o.errors.constFirst());
+    status << o.warnings;
     status_->setText(status.join(u'\n'));
     updateSaveButtons();
     emit runFinished();

@@ -57,11 +57,21 @@ Price closeOn(const PortfolioStock &stock, const QDate &day)
     return stock.rows.close(std::size_t(row));
 }
 
+QStringList stockHeadings()
+{
+    return {TradeTables::tr("Code"), TradeTables::tr("Name"), TradeTables::tr("Industry")};
+}
+
+QList<Cell> stockCells(const PortfolioStock &stock)
+{
+    return {{stock.name(), {}, {}}, {stock.info.name, {}, {}}, {stock.info.industry, {}, {}}};
+}
+
 } // namespace
 
 CellTable tradesTable(const std::vector<PortfolioStock> &stocks, const PortfolioResult &result)
 {
-    CellTable table{{TradeTables::tr("Code"), TradeTables::tr("Bought"), TradeTables::tr("Buy price"),
+    CellTable table{stockHeadings() + QStringList{TradeTables::tr("Bought"), TradeTables::tr("Buy price"),
                      TradeTables::tr("Shares"), TradeTables::tr("Sold"), TradeTables::tr("Sell price"),
                      TradeTables::tr("Outcome"), TradeTables::tr("Net gain")},
                     {}};
@@ -69,7 +79,7 @@ CellTable tradesTable(const std::vector<PortfolioStock> &stocks, const Portfolio
         const PortfolioStock &stock = stocks[std::size_t(trade.stock)];
         const Position &p = trade.position;
         const bool open = p.outcome == PositionOutcome::Open;
-        table.rows.append({{stock.name(), {}, {}}, dateCell(stock, p.buyRow), priceCell(p.buyPrice),
+        table.rows.append(stockCells(stock) + QList<Cell>{dateCell(stock, p.buyRow), priceCell(p.buyPrice),
                            countCell(p.heldShares()), open ? Cell{} : dateCell(stock, p.sellRow),
                            open ? Cell{} : priceCell(p.sellPrice), {outcomeText(p.outcome), {}, {}},
                            open ? Cell{} : moneyCell(p.netGain())});
@@ -79,7 +89,7 @@ CellTable tradesTable(const std::vector<PortfolioStock> &stocks, const Portfolio
 
 CellTable openPositionsTable(const std::vector<PortfolioStock> &stocks, const PortfolioResult &result)
 {
-    CellTable table{{TradeTables::tr("Code"), TradeTables::tr("Bought"), TradeTables::tr("Buy price"),
+    CellTable table{stockHeadings() + QStringList{TradeTables::tr("Bought"), TradeTables::tr("Buy price"),
                      TradeTables::tr("Shares"), TradeTables::tr("Last close"), TradeTables::tr("Value"),
                      TradeTables::tr("Gain")},
                     {}};
@@ -93,7 +103,7 @@ CellTable openPositionsTable(const std::vector<PortfolioStock> &stocks, const Po
         const PortfolioStock &stock = stocks[std::size_t(trade.stock)];
         const Price close = closeOn(stock, last);
         const Money value = valueOf(p.heldShares(), close);
-        table.rows.append({{stock.name(), {}, {}}, dateCell(stock, p.buyRow), priceCell(p.buyPrice),
+        table.rows.append(stockCells(stock) + QList<Cell>{dateCell(stock, p.buyRow), priceCell(p.buyPrice),
                            countCell(p.heldShares()), priceCell(close), moneyCell(value),
                            percentCell(double(value + p.dividends) / double(p.cost()) - 1)});
     }

@@ -1,5 +1,6 @@
 // The run's positions as tables: every trade, bought and sold (or still
-// open), and the stocks held at the end, each valued at its last close.
+// open), and the stocks held at the end, each valued at its last close;
+// each stock with today's name and industry.
 #pragma once
 
 #include "celltablemodel.h"

@@ -81,6 +81,7 @@ ScanRow scanFile(const QString &fileName, int horizon, const events::Location &w
     const dayfile::MarketCode stock = dayfile::isDayFile(fileName) ? dayfile::marketCodeOf(fileName)
                                                                    : dayfile::MarketCode{QString(), QString()};
     row.market = stock.market;
+    row.instrumentClass = instrumentClassOf(stock);
     try {
         const PriceFile file = readPriceFile(fileName, where);
         row.code = file.stockCode;

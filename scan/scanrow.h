@@ -6,6 +6,7 @@
 #include "backtestfigures.h"
 
 #include "events/eventslocation.h"
+#include "bars/instrumentclass.h"
 
 #include <QDate>
 #include <QString>
@@ -19,7 +20,13 @@ struct ScanRow
     QString fileName;
     QString market; // of a day file; else empty
     QString code;
-    QString name; // a text export's, from its first line
+    // A day file's from its market folder's name file; a text export's
+    // from its first line.
+    QString name;
+    InstrumentClass instrumentClass = InstrumentClass::None; // of a day file
+    QString initials; // the pinyin initials of a day file's name
+    QString industry; // of a day file
+    bool speciallyTreated = false; // ST, *ST, ... at the start of the name
     QDate lastDate;
     QString lastClose;
     Kind kind = Kind::Error;

@@ -1,5 +1,7 @@
 #include "scantable.h"
 
+#include "platform/csvfield.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
@@ -17,13 +19,17 @@ constexpr int kPercentDecimals = 2;
 const QString kColumnGap = QStringLiteral("  ");
 const QString kNone = QStringLiteral("-");
 // The columns from the verdict on; an error row shows its error there.
-constexpr qsizetype kVerdictColumn = 5;
-// Market, code, name and verdict read from the left; figures from the right.
-const QList<qsizetype> kLeftColumns = {0, 1, 2, 3, 5};
+constexpr qsizetype kVerdictColumn = 7;
+// Where the class and the industry stand in the table; the CSV has them last.
+constexpr qsizetype kClassColumn = 3;
+// Market, code, name, class, industry and verdict read from the left;
+// figures from the right.
+const QList<qsizetype> kLeftColumns = {0, 1, 2, 3, 4, 5, 7};
 
 Cells header()
 {
-    return {ScanTable::tr("market"),  ScanTable::tr("code"),       ScanTable::tr("name"),        ScanTable::tr("last date"), ScanTable::tr("last close"), ScanTable::tr("verdict"),
+    return {ScanTable::tr("market"),  ScanTable::tr("code"),       ScanTable::tr("name"),        ScanTable::tr("class"),
+            ScanTable::tr("industry"), ScanTable::tr("last date"), ScanTable::tr("last close"), ScanTable::tr("verdict"),
             ScanTable::tr("buy"),     ScanTable::tr("sell"),       QStringLiteral("震幅"), QStringLiteral("差价"), ScanTable::tr("above buy"),
             ScanTable::tr("ex-rights"), ScanTable::tr("closed"),   ScanTable::tr("success"),     ScanTable::tr("95% interval"), ScanTable::tr("mean return")};
 }
@@ -34,7 +40,8 @@ const Cells kCsvHeader = {
     QStringLiteral("buy_point"),   QStringLiteral("sell_point"),    QStringLiteral("amplitude"),
     QStringLiteral("spread"),      QStringLiteral("above_buy_percent"), QStringLiteral("ex_rights_gap"),
     QStringLiteral("closed_trades"), QStringLiteral("success_percent"), QStringLiteral("wilson_low_percent"),
-    QStringLiteral("wilson_high_percent"), QStringLiteral("mean_return_percent")};
+    QStringLiteral("wilson_high_percent"), QStringLiteral("mean_return_percent"), QStringLiteral("class"),
+    QStringLiteral("industry"), QStringLiteral("st")};
 
 QString number(double fraction)
 {
@@ -55,6 +62,8 @@ Cells leadingCells(const ScanRow &row)
 Cells terminalCells(const ScanRow &row)
 {
     Cells cells = leadingCells(row);
+    cells.insert(kClassColumn, instrumentClassText(row.instrumentClass));
+    cells.insert(kClassColumn + 1, row.industry);
     if (row.kind == ScanRow::Kind::Error)
         return cells.mid(0, kVerdictColumn + 1);
     const std::optional<BacktestFigures> &b = row.backtest;
@@ -76,6 +85,10 @@ Cells csvCells(const ScanRow &row)
           << value(interval ? std::optional<double>(interval->low) : std::nullopt)
           << value(interval ? std::optional<double>(interval->high) : std::nullopt)
           << value(b ? b->meanReturn() : std::nullopt);
+    // 1 for a stock whose name marks special treatment, 0 for another
+    // named one, empty without a name.
+    cells << instrumentClassKey(row.instrumentClass) << row.industry
+          << (row.name.isEmpty() ? QString() : QString::number(int(row.speciallyTreated)));
     return cells;
 }
 
@@ -92,13 +105,6 @@ QString padded(const QString &text, qsizetype width, bool left)
 {
     const QString padding(std::max<qsizetype>(0, width - displayWidth(text)), u' ');
     return left ? text + padding : padding + text;
-}
-
-QString csvField(const QString &text)
-{
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
-        return text;
-    return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
 } // namespace

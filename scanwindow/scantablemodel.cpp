@@ -9,10 +9,11 @@
 
 namespace {
 
-// Market, code, name, last date and the verdict are text; the rest figures.
+// Market, code, name, class, industry, last date and the verdict are text;
+// the rest figures.
 bool isText(int column)
 {
-    return column <= 3 || column == ScanTableModel::kVerdictColumn;
+    return column < ScanTableModel::kLastCloseColumn || column == ScanTableModel::kVerdictColumn;
 }
 
 // The first number of a cell: "12.50%" is 12.5, "3.10% - 40.00%" is 3.1.
@@ -173,13 +174,42 @@ std::vector<ScanRow> ScanFilterProxy::shownRows() const
     return rows;
 }
 
+void ScanFilterProxy::setInstrumentClass(InstrumentClass kind)
+{
+    class_ = kind;
+    invalidateRowsFilter();
+}
+
+void ScanFilterProxy::setHidingSpeciallyTreated(bool hide)
+{
+    hidingSpeciallyTreated_ = hide;
+    invalidateRowsFilter();
+}
+
+void ScanFilterProxy::setIndustry(const QString &industry)
+{
+    industry_ = industry;
+    invalidateRowsFilter();
+}
+
 bool ScanFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex &) const
 {
     const ScanRow &row = scanModel()->row(sourceRow);
     if (onlyPredictions_ && row.kind != ScanRow::Kind::Prediction)
         return false;
-    return search_.isEmpty() || row.code.contains(search_, Qt::CaseInsensitive)
-           || row.name.contains(search_, Qt::CaseInsensitive);
+    if (class_ != InstrumentClass::None && row.instrumentClass != InstrumentClass::None
+        && row.instrumentClass != class_)
+        return false;
+    if ((hidingSpeciallyTreated_ && row.speciallyTreated) || (!industry_.isEmpty() && row.industry != industry_))
+        return false;
+    return matchesSearch(row);
+}
+
+// pfyh, PF and 600 all find 浦发银行 (600000, PFYH).
+bool ScanFilterProxy::matchesSearch(const ScanRow &row) const
+{
+    return search_.isEmpty() || row.code.startsWith(search_, Qt::CaseInsensitive)
+           || row.name.startsWith(search_, Qt::CaseInsensitive) || row.initials.startsWith(search_, Qt::CaseInsensitive);
 }
 
 bool ScanFilterProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const

@@ -1,6 +1,8 @@
 // The scan's rows as a table model, in the scan's order as they come in,
-// and the view's filter over it: only predictions, and a search over code
-// and name. Sorting by a column of figures goes by their value.
+// and the view's filter over it: only predictions, a class, an industry,
+// without specially treated stocks, and a search from the start of the
+// code, the name or its pinyin initials. Sorting by a column of figures
+// goes by their value.
 #pragma once
 
 #include "charts/marketcolours.h"
@@ -19,7 +21,8 @@ class ScanTableModel : public QAbstractTableModel
 public:
     // What a column sorts by: a number for figures, else the text.
     static constexpr int kSortRole = Qt::UserRole;
-    static constexpr int kVerdictColumn = 5;
+    static constexpr int kLastCloseColumn = 6;
+    static constexpr int kVerdictColumn = 7;
 
     explicit ScanTableModel(QObject *parent = nullptr);
 
@@ -55,6 +58,12 @@ public:
 
     void setOnlyPredictions(bool only);
     void setSearchText(const QString &text);
+    // None: every class. A file whose name gives no market has no class
+    // and passes any.
+    void setInstrumentClass(InstrumentClass kind);
+    void setHidingSpeciallyTreated(bool hide);
+    // Empty: every industry.
+    void setIndustry(const QString &industry);
     // The rows as shown, filtered and sorted.
     std::vector<ScanRow> shownRows() const;
 
@@ -65,6 +74,11 @@ protected:
 private:
     const ScanTableModel *scanModel() const;
 
+    bool matchesSearch(const ScanRow &row) const;
+
     bool onlyPredictions_ = false;
     QString search_;
+    InstrumentClass class_ = InstrumentClass::None;
+    bool hidingSpeciallyTreated_ = false;
+    QString industry_;
 };

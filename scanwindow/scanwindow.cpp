@@ -15,10 +15,12 @@
 #include "bars/marketfolders.h"
 #include "scan/figurescache.h"
 #include "scan/scan.h"
+#include "scan/scannames.h"
 #include "scan/scantable.h"
 
 #include <QChartView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -119,10 +121,12 @@ void ScanWindow::buildControls()
     describe(this, tr("Scan market"), tr("The scan of a folder of price files: one row per file"));
     onlyPredictions_ = new QCheckBox(tr("Only predictions"), this);
     describe(onlyPredictions_, tr("Only predictions"), tr("Shows only the rows with buy and sell points"));
+    QWidget *filters = buildFilters();
     search_ = new QLineEdit(this);
-    search_->setPlaceholderText(tr("Search code or name"));
+    search_->setPlaceholderText(tr("Code, name or initials"));
     search_->setClearButtonEnabled(true);
-    describe(search_, tr("Search code or name"), tr("Shows only the rows whose code or name contains this text"));
+    describe(search_, tr("Search code, name or initials"),
+             tr("Shows only the rows whose code, name or the name's pinyin initials start with this text"));
     auto *addToLog = new QPushButton(tr("Add to display log"), this);
     describe(addToLog, tr("Add to display log"),
              tr("Analyses the selected rows' files and adds their lines to the main window's display log"));
@@ -134,6 +138,11 @@ void ScanWindow::buildControls()
     describe(cancel_, tr("Cancel"), tr("Stops the scan; the rows scanned so far stay"));
     count_ = new QLabel(this);
     describe(count_, tr("Rows shown"), tr("How many rows are shown and how many files could not be read"));
+    namesWarning_ = new QLabel(this);
+    namesWarning_->setWordWrap(true);
+    namesWarning_->hide();
+    describe(namesWarning_, tr("Names warning"),
+             tr("The market folder's name or industry files that could not be used; their cells stay empty"));
     table_ = new QTableView(this);
     table_->setModel(proxy_);
     table_->setSortingEnabled(true);
@@ -168,6 +177,7 @@ void ScanWindow::buildControls()
 
     auto *controls = new QHBoxLayout;
     controls->addWidget(onlyPredictions_);
+    controls->addWidget(filters);
     controls->addWidget(search_, 1);
     controls->addWidget(addToLog);
     controls->addWidget(exportButton);
@@ -180,6 +190,7 @@ void ScanWindow::buildControls()
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(controls);
     layout->addWidget(splitter, 1);
+    layout->addWidget(namesWarning_);
     layout->addLayout(status);
 
     connect(onlyPredictions_, &QCheckBox::toggled, this, [this](bool only) {
@@ -223,6 +234,59 @@ void ScanWindow::buildControls()
     updateCount();
 }
 
+// The class (A shares at first), hiding ST stocks and the industry.
+QWidget *ScanWindow::buildFilters()
+{
+    auto *filters = new QWidget(this);
+    class_ = new QComboBox(filters);
+    class_->addItem(tr("All classes"), int(InstrumentClass::None));
+    for (const InstrumentClass kind : {InstrumentClass::AShare, InstrumentClass::BShare, InstrumentClass::Fund,
+                                       InstrumentClass::Bond, InstrumentClass::Index, InstrumentClass::Other})
+        class_->addItem(instrumentClassText(kind), int(kind));
+    class_->setCurrentIndex(class_->findData(int(InstrumentClass::AShare)));
+    proxy_->setInstrumentClass(InstrumentClass::AShare);
+    describe(class_, tr("Class"),
+             tr("Shows only the day files of this class; a file whose name gives no market shows in every class"));
+    hideSpeciallyTreated_ = new QCheckBox(tr("Hide ST"), filters);
+    describe(hideSpeciallyTreated_, tr("Hide ST stocks"),
+             tr("Hides the stocks whose names mark special treatment today: ST, *ST, S*ST, SST"));
+    industry_ = new QComboBox(filters);
+    industry_->addItem(tr("All industries"), QString());
+    industry_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    describe(industry_, tr("Industry"), tr("Shows only the stocks of this industry, as the market folder lists it today"));
+    auto *layout = new QHBoxLayout(filters);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(class_);
+    layout->addWidget(hideSpeciallyTreated_);
+    layout->addWidget(industry_);
+    connect(class_, &QComboBox::currentIndexChanged, this, [this] {
+        proxy_->setInstrumentClass(InstrumentClass(class_->currentData().toInt()));
+        updateCount();
+    });
+    connect(hideSpeciallyTreated_, &QCheckBox::toggled, this, [this](bool hide) {
+        proxy_->setHidingSpeciallyTreated(hide);
+        updateCount();
+    });
+    connect(industry_, &QComboBox::currentIndexChanged, this, [this] {
+        proxy_->setIndustry(industry_->currentData().toString());
+        updateCount();
+    });
+    return filters;
+}
+
+// Each industry of the rows once, in the combo's sorted order.
+void ScanWindow::addIndustries(const std::vector<ScanRow> &rows)
+{
+    for (const ScanRow &row : rows) {
+        if (row.industry.isEmpty() || industry_->findData(row.industry) >= 0)
+            continue;
+        int at = 1; // after "all"
+        while (at < industry_->count() && industry_->itemText(at).localeAwareCompare(row.industry) < 0)
+            ++at;
+        industry_->insertItem(at, row.industry, row.industry);
+    }
+}
+
 void ScanWindow::scanFolder(const QString &folder)
 {
     folder_ = folder;
@@ -243,6 +307,11 @@ void ScanWindow::scanFolder(const QString &folder)
     unwatched_.clear();
     model_->clear();
     table_->sortByColumn(-1, Qt::AscendingOrder);
+    industry_->setCurrentIndex(0);
+    while (industry_->count() > 1)
+        industry_->removeItem(1);
+    names_ = std::make_shared<StockNames>();
+    namesWarning_->hide();
     const QStringList files = priceFilesOf({folder});
     unwatched_ = files;
     watchTimer_.start();
@@ -310,9 +379,11 @@ void ScanWindow::startScan(const QStringList &files)
     cancel_->setVisible(!files.isEmpty());
     topTimer_.stop(); // a scan cut short has no end to show
     watcher_.setFuture(QtConcurrent::mapped(&pool_, files, std::function<ScanRow(const QString &)>(
-                                                       [figures, horizon = horizon_, where = eventsLocation_](
-                                                           const QString &fileName) {
-                                                           return scanFile(fileName, horizon, where, figures);
+                                                       [figures, horizon = horizon_, where = eventsLocation_,
+                                                        names = names_](const QString &fileName) {
+                                                           ScanRow row = scanFile(fileName, horizon, where, figures);
+                                                           nameScanRow(row, *names);
+                                                           return row;
                                                        })));
     scanning_ = true;
     flushTimer_.start();
@@ -333,6 +404,7 @@ void ScanWindow::flushResults()
 {
     if (pending_.empty())
         return;
+    addIndustries(pending_);
     model_->addRows(std::move(pending_));
     pending_.clear();
     updateCount();
@@ -343,6 +415,9 @@ void ScanWindow::finishScan()
     flushTimer_.stop();
     flushResults();
     saveCache();
+    const QStringList warnings = names_->warnings();
+    namesWarning_->setText(warnings.join(u'\n'));
+    namesWarning_->setVisible(!warnings.isEmpty());
     progress_->hide();
     cancel_->hide();
     updateCount();

@@ -1,6 +1,9 @@
 // The evening's candidates at a glance: the scan of a folder as a sortable
 // table, worked out off the GUI thread with rows coming in as files finish,
-// filtered to predictions or searched by code and name, exported as CSV.
+// filtered to predictions, a class (A shares at first), an industry or
+// stocks not specially treated, searched from the start of a code, a name
+// or its pinyin initials, exported as CSV. Names and industries are
+// today's, from the market folder's files.
 // Rows go into the trader's routine through the signals: Enter or a
 // double-click fills the ten fields, 加入显示记录 analyses the selected
 // files, Ctrl+B opens a row's backtest. Files that change while the window
@@ -22,6 +25,7 @@
 class FiguresCache;
 class QChartView;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
@@ -31,6 +35,7 @@ class QPushButton;
 class QTableView;
 class ScanFilterProxy;
 class ScanTableModel;
+class StockNames;
 
 class ScanWindow : public QWidget
 {
@@ -97,6 +102,8 @@ private:
     void watchBatch();
     void rescanChanged();
     void updateCount();
+    void addIndustries(const std::vector<ScanRow> &rows);
+    QWidget *buildFilters();
     QString currentFile() const;
     void showChart();
 
@@ -104,7 +111,11 @@ private:
     ScanFilterProxy *proxy_;
     QTableView *table_ = nullptr;
     QCheckBox *onlyPredictions_ = nullptr;
+    QComboBox *class_ = nullptr;
+    QCheckBox *hideSpeciallyTreated_ = nullptr;
+    QComboBox *industry_ = nullptr;
     QLineEdit *search_ = nullptr;
+    QLabel *namesWarning_ = nullptr;
     QProgressBar *progress_ = nullptr;
     QPushButton *cancel_ = nullptr;
     QLabel *count_ = nullptr;
@@ -117,6 +128,8 @@ private:
     Chooser chooseCsv_;
     Chooser choosePng_;
     std::unique_ptr<FiguresCache> cache_;
+    // The folder's names, read once for a scan and its rescans.
+    std::shared_ptr<StockNames> names_;
     // The scan's own threads: Qt's painting hands parts of large fills to
     // the global pool and waits for them, so a scan filling that pool would
     // hold up every repaint until it ends.

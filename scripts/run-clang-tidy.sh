@@ -3,7 +3,7 @@
 # sources (app/, startup/, widgets/, commands/, mainwindow/, scanwindow/, backtestwindow/,
 # portfoliowindow/, charts/, guide/,
 # analysis/, account/, backtest/, bars/, events/, log/, platform/, portfolio/,
-# scan/, settings/),
+# scan/, settings/, stocknames/),
 # using the compile commands of a configured build. Any warning is an error.
 # A file whose translation unit passed before is not checked again
 # (scripts/clang-tidy-cached.py).
@@ -18,4 +18,4 @@ if [ ! -f "$build/compile_commands.json" ]; then
     exit 1
 fi
 root=$(printf '%s' "$PWD" | sed 's/[][\.*^$+?(){}|]/\\&/g')
-scripts/clang-tidy-cached.py "$build" "$PWD" "^$root/(app|startup|widgets|commands|mainwindow|scanwindow|backtestwindow|portfoliowindow|charts|guide|account|analysis|backtest|bars|events|log|platform|portfolio|scan|settings)/[^/]*\.cpp$"
+scripts/clang-tidy-cached.py "$build" "$PWD" "^$root/(app|startup|widgets|commands|mainwindow|scanwindow|backtestwindow|portfoliowindow|scorecardwindow|charts|guide|account|analysis|backtest|bars|events|log|platform|portfolio|scan|scorecard|settings|stocknames)/[^/]*\.cpp$"

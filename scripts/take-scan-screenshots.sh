@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the scan window on the project's real
-# price data, in English and in Chinese, at 1x and 2x, on a virtual X screen.
+# day files with their names and industries, in English and in Chinese, at 1x and 2x, on a virtual X screen.
 #
 # Usage: scripts/take-scan-screenshots.sh [build-dir]
 set -euo pipefail
@@ -14,10 +14,28 @@ onVirtualScreen 2560x1600 "$self" "$@"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/market"
-cp tests/backtest/data/ttrc.csv "$work/market/ttrc.csv"
-cp tests/bars/data/ttrc-1985.csv "$work/market/ttrc-1985.csv"
-head -n 40 tests/bars/data/ttrc-1985.csv > "$work/market/short.csv"
+# A market folder in the charting software's layout: real day files with
+# their ex-rights events and index, the real Shenzhen name and industry
+# files, and a Shanghai name file written in their layout.
+mkdir -p "$work/market/T0002/hq_cache"
+cp -r tests/events/data/market/vipdoc tests/events/data/market/xdxr "$work/market/"
+cp tests/portfoliowindow/data/sh000300.day "$work/market/vipdoc/sh/lday/"
+cp tests/stocknames/data/szm.tnf tests/stocknames/data/tdxhy.cfg tests/stocknames/data/tdxzs.cfg \
+   "$work/market/T0002/hq_cache/"
+python3 - "$work/market/T0002/hq_cache/shm.tnf" <<'NAMES'
+import sys
+stocks = [("000300", "沪深300", "HS300"), ("600000", "浦发银行", "PFYH"), ("600031", "三一重工", "SYZG"),
+          ("600048", "保利地产", "BLDC")]
+with open(sys.argv[1], "wb") as file:
+    file.write(bytes(50))
+    for code, name, initials in stocks:
+        record = bytearray(314)
+        record[0:6] = code.encode()
+        encoded = name.encode("gbk")
+        record[23:23 + len(encoded)] = encoded
+        record[285:285 + len(initials)] = initials.encode()
+        file.write(record)
+NAMES
 cd "$work"
 export QT_QPA_PLATFORM=xcb XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config
 

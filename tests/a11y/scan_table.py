@@ -22,18 +22,26 @@ def find_table(name, seconds):
     sys.exit(f"FAIL: {name} announced no table named Scan table")
 
 
+CLASS, INDUSTRY, INTERVAL = 3, 4, 16
+CLASS_KEYS = {"A share": "a_share", "B share": "b_share", "Fund": "fund", "Bond": "bond", "Index": "index",
+              "Other": "other"}
+
+
 def as_csv(cells):
     """The table's cells in the CSV's form: the interval in two columns, per
-    cent figures without the sign, "-" for none as an empty field."""
+    cent figures without the sign, "-" for none as an empty field, the class
+    (as its key) and the industry last."""
     fields = []
     for index, cell in enumerate(cells):
-        if index == 14 and " - " in cell:
+        if index in (CLASS, INDUSTRY):
+            continue
+        if index == INTERVAL and " - " in cell:
             fields += [part.rstrip("%") for part in cell.split(" - ")]
-        elif index == 14:
+        elif index == INTERVAL:
             fields += ["", ""]
         else:
-            fields.append("" if cell == "-" else cell.rstrip("%") if index >= 10 else cell)
-    return fields
+            fields.append("" if cell == "-" else cell.rstrip("%") if index >= 12 else cell)
+    return fields + [CLASS_KEYS.get(cells[CLASS], cells[CLASS]), cells[INDUSTRY]]
 
 
 def read_rows(table, expected_rows, seconds):
@@ -60,6 +68,7 @@ def main():
     rows = [as_csv(row) for row in read_rows(table, len(expected), 60)]
     for got, want in zip(rows, expected):
         print(",".join(got))
+        want = want[:-1]  # the ST mark has no column of its own: the name shows it
         if got != want:
             sys.exit(f"FAIL: read {got}\n      csv  {want}")
 

@@ -6,6 +6,7 @@
 #include "mainwindow/pricefileloader.h"
 #include "backtest/filebacktest.h"
 #include "backtest/summarytext.h"
+#include "namedmarket.h"
 #include "recordingboxes.h"
 #include "temporaryworkdir.h"
 
@@ -104,6 +105,23 @@ TEST_F(BacktestWindowTest, ShowsSummaryAndChartOfTheFile)
     EXPECT_EQ(markers[2]->count(), 21); // lost: entries, exits
     EXPECT_EQ(markers[3]->count(), 21);
     EXPECT_NE(markers[0]->color(), markers[2]->color());
+}
+
+// A day file's title names the stock as its market folder does today; a
+// price file chosen elsewhere keeps its file name alone.
+TEST_F(BacktestWindowTest, TheTitleNamesTheStock)
+{
+    const QString dayFile = workDir.filePath(QStringLiteral("tdx/vipdoc/sh/lday/sh600000.day"));
+    QDir().mkpath(QFileInfo(dayFile).path());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(EVENTS_MARKET_DATA "/vipdoc/sh/lday/sh600000.day"), dayFile));
+    namedmarket::addNames(workDir.filePath(QStringLiteral("tdx")));
+    BacktestWindow *window = launcher.openFile(dayFile);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Backtest - sh600000.day 浦发银行"));
+    loader.load(kPriceFile);
+    window = launcher.open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Backtest - ttrc-1985.csv"));
 }
 
 TEST_F(BacktestWindowTest, TableHoldsTheSummarysFigures)

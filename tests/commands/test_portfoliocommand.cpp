@@ -1,6 +1,7 @@
 // The portfolio command as a user runs it: the real program, no display,
 // on a folder holding ttrc-1985.csv and a copy of it named as an index.
 #include "countboundcases.h"
+#include "namedmarket.h"
 #include "programrun.h"
 #include "rowname.h"
 #include "temporaryworkdir.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSet>
 
 namespace {
 
@@ -69,13 +71,44 @@ TEST_F(PortfolioCommand, OneStockIsItsAccountBesideTheIndex)
     EXPECT_EQ(lineStarting(result.out, QStringLiteral("Trades")), QStringLiteral("Trades 20"));
     EXPECT_FALSE(lineStarting(result.out, QStringLiteral("Beta")).isEmpty());
     const QList<QByteArray> trades = lines(QStringLiteral("trades.csv"));
-    EXPECT_EQ(trades.value(1), QByteArray("ttrc,1985-05-21,1985-05-22,3.42,29200,0,0.00,26.97,1985-05-31,3.46,128.31,reached,"
-                                          "1012.72,101012.72\r"));
+    EXPECT_EQ(trades.value(1), QByteArray("ttrc,,1985-05-21,1985-05-22,3.42,29200,0,0.00,26.97,1985-05-31,3.46,128.31,"
+                                          "reached,1012.72,101012.72,\r"));
     EXPECT_EQ(trades.size(), 1 + 20 + 1);
     const QList<QByteArray> equity = lines(QStringLiteral("equity.csv"));
     EXPECT_EQ(equity.value(1), QByteArray("1985-03-27,100000.00,0,0.00,100000.00,100000.00\r"));
     EXPECT_EQ(equity.size(), 1 + 241 + 1);
     EXPECT_EQ(lines(QStringLiteral("monthly.csv")).size(), 1 + 2 + 1);
+}
+
+// The trades name each stock as its market folder does today, right after
+// the code, and its industry last.
+TEST_F(PortfolioCommand, TradesCarryTodaysNamesAndIndustries)
+{
+    for (const char *code : {"sh600000", "sh600048"})
+        workDir.write(QStringLiteral("named/vipdoc/sh/lday/%1.day").arg(QLatin1String(code)),
+                      [&] {
+                          QFile file(QStringLiteral(EVENTS_MARKET_DATA "/vipdoc/sh/lday/%1.day").arg(QLatin1String(code)));
+                          EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+                          return file.readAll();
+                      }());
+    namedmarket::addNames(workDir.filePath(QStringLiteral("named")));
+    const ProgramRun result = runProgram({QStringLiteral("portfolio"), QStringLiteral("--min-trades"), QStringLiteral("0"),
+                                          QStringLiteral("--trades"), QStringLiteral("trades.csv"), QStringLiteral("named")},
+                                         workDir.filePath(QString()));
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    const QList<QByteArray> trades = lines(QStringLiteral("trades.csv"));
+    EXPECT_EQ(trades.value(0), QByteArray("code,name,signal_date,buy_date,buy_price,shares,bonus_shares,dividends,buy_fees,"
+                                          "sell_date,sell_price,sell_fees,outcome,net_gain,cash_after,industry\r"));
+    QSet<QString> seen;
+    for (const QByteArray &line : trades.mid(1, trades.size() - 2)) {
+        const QStringList cells = QString::fromUtf8(line.chopped(1)).split(u',');
+        const QStringList expected = cells[0] == u"sh600000"
+                                         ? QStringList{QStringLiteral("浦发银行"), QStringLiteral("银行")}
+                                         : QStringList{QString(), QStringLiteral("全国地产")}; // not in the name file
+        EXPECT_EQ(QStringList({cells[1], cells.last()}), expected) << cells[0].toStdString();
+        seen << cells[0];
+    }
+    EXPECT_EQ(seen.size(), 2);
 }
 
 TEST_F(PortfolioCommand, ListsSweepWithASplit)

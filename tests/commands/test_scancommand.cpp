@@ -1,5 +1,6 @@
 // The scan command as a user runs it: the real program, no display.
 #include "bars/dayfiles.h"
+#include "namedmarket.h"
 #include "programrun.h"
 #include "scopedcachehome.h"
 #include "scan/cachedatabase.h"
@@ -45,6 +46,40 @@ TEST_F(ScanCommand, PrintsTheTablePredictionsFirstAndWritesTheCsv)
     EXPECT_TRUE(lines[1].startsWith(",ttrc,,1986-03-11,4.49,模式1,4.47,4.63,3.58,0.16,0.45,,94,70.21,60.32,78.52,1.12"))
         << lines[1].toStdString();
     EXPECT_TRUE(lines[3].startsWith("sz,000001,,2010-07-22,5.00,不值得做,,,,,,2010-07-03,")) << lines[3].toStdString();
+}
+
+// Today's names and industries from the market folder, the class and the
+// ST mark as the CSV's last columns; a damaged industry file empties its
+// cells with one warning, and the scan goes on.
+TEST_F(ScanCommand, NamesClassAndIndustryFromTheMarketFolder)
+{
+    namedmarket::addNames(workDir.filePath(QStringLiteral("tdx")));
+    const QStringList args = {QStringLiteral("scan"), QStringLiteral("--csv"), QStringLiteral("out.csv"), QStringLiteral("tdx")};
+    const auto csvLines = [&] {
+        QFile csv(workDir.filePath(QStringLiteral("out.csv")));
+        EXPECT_TRUE(csv.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(csv.readAll()).split(u'\n');
+    };
+    const ProgramRun named = runProgram(args);
+    EXPECT_EQ(named.status, 0);
+    EXPECT_EQ(named.err, QString());
+    ASSERT_EQ(named.out.size(), 3);
+    EXPECT_TRUE(named.out[2].simplified().startsWith(QStringLiteral("sz 000001 平安银行 A share 银行 2010-07-22")))
+        << named.out[2].toStdString();
+    QStringList lines = csvLines();
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(",class,industry,st"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("sh,510300,,"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(",fund,,"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("sz,000001,平安银行,2010-07-22,"))) << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral(",a_share,银行,0"))) << lines[2].toStdString();
+
+    workDir.write(QStringLiteral("tdx/T0002/hq_cache/tdxzs.cfg"), "not an industry line\n");
+    const ProgramRun damaged = runProgram(args);
+    EXPECT_EQ(damaged.status, 0);
+    EXPECT_EQ(damaged.err.count(u'\n'), 1) << damaged.err.toStdString();
+    EXPECT_TRUE(damaged.err.contains(QStringLiteral("tdxzs.cfg"))) << damaged.err.toStdString();
+    lines = csvLines();
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral(",a_share,,0"))) << lines[2].toStdString();
 }
 
 TEST_F(ScanCommand, AFileThatCannotBeReadIsARowAndStatusOne)

@@ -12,7 +12,7 @@
 inline PortfolioStock stock(const char *market, const char *code, const std::vector<Day> &days)
 {
     AccountInput input = series(code, QDate(2024, 1, 1), days);
-    return {QString::fromLatin1(market), input.code, std::move(input.rows), 0, {}, {}};
+    return {QString::fromLatin1(market), input.code, std::move(input.rows), 0, {}, {}, {}};
 }
 
 // A record of closed predictions resolved on row 0 (reached first).

@@ -48,10 +48,10 @@ TEST(PortfolioFiles, TradesEquityAndMonthlyCsv)
     const std::vector<Money> benchmark = {yuan(10000), yuan(10100), yuan(10100), yuan(9999), yuan(10000)};
     const PortfolioResult result = runPortfolio(stocks, std::vector<TrackRecord>(2), calendarOf(5), benchmark, rules(2));
     EXPECT_EQ(portfolioTradesCsv(stocks, result),
-              "code,signal_date,buy_date,buy_price,shares,bonus_shares,dividends,buy_fees,sell_date,sell_price,sell_fees,"
-              "outcome,net_gain,cash_after\r\n"
-              "sz000001,2024-01-01,2024-01-02,10.00,500,0,0.00,0.00,2024-01-03,11.00,0.00,reached,500.00,10500.00\r\n"
-              "sh600001,2024-01-03,2024-01-04,10.00,500,0,0.00,0.00,,,,open,,5500.00\r\n");
+              "code,name,signal_date,buy_date,buy_price,shares,bonus_shares,dividends,buy_fees,sell_date,sell_price,"
+              "sell_fees,outcome,net_gain,cash_after,industry\r\n"
+              "sz000001,,2024-01-01,2024-01-02,10.00,500,0,0.00,0.00,2024-01-03,11.00,0.00,reached,500.00,10500.00,\r\n"
+              "sh600001,,2024-01-03,2024-01-04,10.00,500,0,0.00,0.00,,,,open,,5500.00,\r\n");
     EXPECT_EQ(portfolioEquityCsv(result, true),
               "date,cash,positions,invested,equity,benchmark\r\n"
               "2024-01-01,10000.00,0,0.00,10000.00,10000.00\r\n"
@@ -69,6 +69,21 @@ TEST(PortfolioFiles, TradesEquityAndMonthlyCsv)
     EXPECT_EQ(monthlyReturnsCsv(figures.monthly),
               "year,jan,feb,mar,apr,may,jun,jul,aug,sep,oct,nov,dec,year_return\r\n"
               "2024,0.075000,,,,,,,,,,,,0.075000\r\n");
+}
+
+// A name and an industry as a CSV field holds them, quoted when they have
+// a comma.
+TEST(PortfolioFiles, TradesNameAndIndustryOfEachStock)
+{
+    std::vector<PortfolioStock> stocks = market();
+    stocks[0].info = {QStringLiteral("浦发银行"), QStringLiteral("PFYH"), QStringLiteral("银行")};
+    stocks[1].info = {QStringLiteral("平安,银行"), QStringLiteral("PAYH"), QStringLiteral("\"银行\"")};
+    const PortfolioResult result = runPortfolio(stocks, std::vector<TrackRecord>(2), calendarOf(5), {}, rules(2));
+    const QStringList lines = QString::fromUtf8(portfolioTradesCsv(stocks, result)).split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("sz000001,\"平安,银行\",2024-01-01,"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(",10500.00,\"\"\"银行\"\"\""))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("sh600001,浦发银行,2024-01-03,"))) << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral(",5500.00,银行"))) << lines[2].toStdString();
 }
 
 // One line per combination, horizons outer. The split on day 3 cuts the

@@ -15,6 +15,7 @@
 #include "portfolio/portfoliowork.h"
 #include "scan/figurescache.h"
 #include "keyshelpshown.h"
+#include "namedmarket.h"
 #include "programrun.h"
 #include "scopedcachehome.h"
 #include "temporaryworkdir.h"
@@ -303,13 +304,40 @@ TEST_F(PortfolioWindowTest, SweepFillsTheHeatMapsAndItsTableAsTheCommandsSweep)
     }
 }
 
+// Today's names and industries beside each trade's code; a damaged name
+// file leaves the names empty and says so once in the status line.
+TEST_F(PortfolioWindowTest, TradesShowTodaysNamesAndADamagedFileOneWarning)
+{
+    namedmarket::addNames(market);
+    PortfolioWindow window;
+    window.setFolder(market);
+    ran(window);
+    QTableView *trades = named<QTableView>(window, QStringLiteral("Trades"));
+    ASSERT_EQ(trades->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Name"));
+    ASSERT_EQ(trades->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Industry"));
+    ASSERT_GT(trades->model()->rowCount(), 0);
+    for (int row = 0; row < trades->model()->rowCount(); ++row) {
+        if (trades->model()->index(row, 0).data().toString() == u"sh600000") {
+            EXPECT_EQ(trades->model()->index(row, 1).data().toString(), QStringLiteral("浦发银行"));
+        }
+        EXPECT_FALSE(trades->model()->index(row, 2).data().toString().isEmpty()) << row;
+    }
+    EXPECT_FALSE(window.statusText().contains(QStringLiteral("shm.tnf")));
+
+    namedmarket::writeFile(namedmarket::cacheFolder(market) + QStringLiteral("/shm.tnf"), "damaged");
+    ran(window);
+    for (int row = 0; row < trades->model()->rowCount(); ++row)
+        EXPECT_TRUE(trades->model()->index(row, 1).data().toString().isEmpty()) << row;
+    EXPECT_EQ(window.statusText().count(QStringLiteral("shm.tnf")), 1) << window.statusText().toStdString();
+}
+
 TEST_F(PortfolioWindowTest, SortingATableOrdersNumbersAsNumbers)
 {
     PortfolioWindow window;
     window.setFolder(market);
     ran(window);
     QTableView *trades = named<QTableView>(window, QStringLiteral("Trades"));
-    const int shares = 3;
+    const int shares = 5;
     ASSERT_EQ(trades->model()->headerData(shares, Qt::Horizontal).toString(), QStringLiteral("Shares"));
     trades->sortByColumn(shares, Qt::AscendingOrder);
     ASSERT_GT(trades->model()->rowCount(), 10);

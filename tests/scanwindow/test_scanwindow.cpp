@@ -1,5 +1,6 @@
-// The scan window: its table against the scan command, the filter and the
-// search, sorting by value, and the way rows go into the main window.
+// The scan window: its table against the scan command, the filters and the
+// search, names from the market folder, sorting by value, and the way rows
+// go into the main window.
 #include "mainwindow/Unit1.h"
 #include "backtestwindow/backtestlauncher.h"
 #include "mainwindow/pricefileloader.h"
@@ -8,6 +9,7 @@
 #include "scanwindow/scantablemodel.h"
 #include "scanwindow/scanwindow.h"
 #include "bars/dayfiles.h"
+#include "namedmarket.h"
 #include "scan/cachedatabase.h"
 #include "scan/figurescache.h"
 #include "programrun.h"
@@ -21,6 +23,8 @@
 #include <QCandlestickSet>
 #include <QChartView>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QImage>
@@ -60,11 +64,35 @@ protected:
         file.write(bytes);
     }
 
+    // Scanned with every class shown: the folder holds a fund.
     static void scanned(ScanWindow &window, const QString &path)
+    {
+        scannedAsOpened(window, path);
+        choose(named<QComboBox>(window, QStringLiteral("Class")), int(InstrumentClass::None));
+    }
+
+    static void scannedAsOpened(ScanWindow &window, const QString &path)
     {
         QSignalSpy finished(&window, &ScanWindow::scanFinished);
         window.scanFolder(path);
         ASSERT_TRUE(finished.wait(60000));
+    }
+
+    template<typename Widget>
+    static Widget *named(const ScanWindow &window, const QString &name)
+    {
+        for (Widget *widget : window.findChildren<Widget *>())
+            if (widget->accessibleName() == name)
+                return widget;
+        ADD_FAILURE() << "no control named " << name.toStdString();
+        return nullptr;
+    }
+
+    static void choose(QComboBox *box, const QVariant &data)
+    {
+        ASSERT_NE(box, nullptr);
+        ASSERT_GE(box->findData(data), 0);
+        box->setCurrentIndex(box->findData(data));
     }
 
     static QStringList codesShown(const ScanWindow &window)
@@ -123,14 +151,15 @@ TEST_F(ScanWindowTest, FilterAndSearchShowTheRowsAsked)
         {"everything, in the scan's order", false, QString(), {QStringLiteral("ttrc"), QStringLiteral("510300"),
                                                               QStringLiteral("000001"), QStringLiteral("short")}},
         {"only predictions", true, QString(), {QStringLiteral("ttrc")}},
-        {"a part of a code", false, QStringLiteral("0300"), {QStringLiteral("510300")}},
+        {"the start of a code", false, QStringLiteral("5103"), {QStringLiteral("510300")}},
+        {"the middle of a code", false, QStringLiteral("0300"), {}},
         {"a code in capitals", false, QStringLiteral("TTRC"), {QStringLiteral("ttrc")}},
         {"a search that finds a row the filter hides", true, QStringLiteral("000001"), {}},
         {"spaces around the search", false, QStringLiteral(" 000001 "), {QStringLiteral("000001")}},
     };
     for (const Case &c : cases) {
-        window.findChild<QCheckBox *>()->setChecked(c.onlyPredictions);
-        window.findChild<QLineEdit *>()->setText(c.search);
+        named<QCheckBox>(window, QStringLiteral("Only predictions"))->setChecked(c.onlyPredictions);
+        named<QLineEdit>(window, QStringLiteral("Search code, name or initials"))->setText(c.search);
         EXPECT_EQ(codesShown(window), c.codes) << c.what;
     }
 }
@@ -148,16 +177,107 @@ TEST_F(ScanWindowTest, AFileRewrittenWhileOpenIsScannedAgainInItsRow)
     };
     window.table()->selectionModel()->select(window.proxy()->index(rowOfCode(QStringLiteral("000001")), 0),
                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    const QString before = window.proxy()->index(rowOfCode(QStringLiteral("000001")), 4).data().toString();
+    const int close = ScanTableModel::kLastCloseColumn;
+    const QString before = window.proxy()->index(rowOfCode(QStringLiteral("000001")), close).data().toString();
     QSignalSpy finished(&window, &ScanWindow::scanFinished);
     write(QStringLiteral("sz000001.day"), dayfiles::dayFile(200, 900));
     ASSERT_TRUE(finished.wait(10000));
     const int row = rowOfCode(QStringLiteral("000001"));
-    EXPECT_NE(window.proxy()->index(row, 4).data().toString(), before);
-    EXPECT_EQ(window.proxy()->index(row, 4).data().toString(), QStringLiteral("9.00"));
+    EXPECT_NE(window.proxy()->index(row, close).data().toString(), before);
+    EXPECT_EQ(window.proxy()->index(row, close).data().toString(), QStringLiteral("9.00"));
     EXPECT_EQ(window.model()->rowCount(), 4);
     EXPECT_EQ(window.selectedFiles(), QStringList{folder.filePath(QStringLiteral("sz000001.day"))});
     EXPECT_EQ(codesShown(window), (QStringList{"000001", "510300", "short", "ttrc"}));
+}
+
+// A market folder in the charting software's layout, with its name and
+// industry files: an ST stock, a fund and two industries.
+class NamedScanWindow : public ScanWindowTest
+{
+protected:
+    NamedScanWindow()
+    {
+        for (const char *file : {"sh/lday/sh600000.day", "sh/lday/sh600006.day", "sh/lday/sh600519.day",
+                                 "sh/lday/sh510300.day", "sz/lday/sz000001.day"})
+            workDir.write(QStringLiteral("tdx/vipdoc/") + QString::fromLatin1(file), dayfiles::dayFile(100));
+        namedmarket::addNames(market);
+    }
+
+    QString market = workDir.filePath(QStringLiteral("tdx"));
+};
+
+TEST_F(NamedScanWindow, TodaysNamesClassesAndIndustriesInTheTable)
+{
+    ScanWindow window;
+    scannedAsOpened(window, market);
+    EXPECT_EQ(codesShown(window), (QStringList{"600000", "600006", "600519", "000001"})) << "A shares at first";
+    ASSERT_EQ(window.proxy()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("class"));
+    const QStringList first = {window.proxy()->index(0, 2).data().toString(), window.proxy()->index(0, 3).data().toString(),
+                               window.proxy()->index(0, 4).data().toString()};
+    EXPECT_EQ(first, (QStringList{QStringLiteral("浦发银行"), QStringLiteral("A share"), QStringLiteral("银行")}));
+    window.table()->setCurrentIndex(window.proxy()->index(0, 0));
+    EXPECT_EQ(window.chartView()->chart()->title(), QStringLiteral("600000 浦发银行"));
+    EXPECT_FALSE(named<QLabel>(window, QStringLiteral("Names warning"))->isVisibleTo(&window));
+}
+
+TEST_F(NamedScanWindow, SearchAndFiltersByInitialsClassSpecialTreatmentAndIndustry)
+{
+    ScanWindow window;
+    scannedAsOpened(window, market);
+    auto *search = named<QLineEdit>(window, QStringLiteral("Search code, name or initials"));
+    auto *hideSpecial = named<QCheckBox>(window, QStringLiteral("Hide ST stocks"));
+    auto *classes = named<QComboBox>(window, QStringLiteral("Class"));
+    auto *industries = named<QComboBox>(window, QStringLiteral("Industry"));
+    ASSERT_TRUE(search && hideSpecial && classes && industries);
+    EXPECT_EQ(industries->count(), 3) << "all, 白酒 and 银行";
+    struct Case
+    {
+        const char *what;
+        QString search;
+        InstrumentClass kind;
+        bool hideSpecial;
+        QString industry;
+        QStringList codes;
+    };
+    const InstrumentClass shares = InstrumentClass::AShare;
+    const Case cases[] = {
+        {"initials in lower case", QStringLiteral("pfyh"), shares, false, QString(), {QStringLiteral("600000")}},
+        {"the start of the initials", QStringLiteral("PF"), shares, false, QString(), {QStringLiteral("600000")}},
+        {"the start of a code", QStringLiteral("600"), shares, false, QString(),
+         {QStringLiteral("600000"), QStringLiteral("600006"), QStringLiteral("600519")}},
+        {"the start of a name", QStringLiteral("平安"), shares, false, QString(), {QStringLiteral("000001")}},
+        {"an ST name", QStringLiteral("*st"), shares, false, QString(), {QStringLiteral("600006")}},
+        {"the middle of the initials", QStringLiteral("YH"), shares, false, QString(), {}},
+        {"ST hidden", QString(), shares, true, QString(),
+         {QStringLiteral("600000"), QStringLiteral("600519"), QStringLiteral("000001")}},
+        {"an industry", QString(), shares, false, QStringLiteral("银行"), {QStringLiteral("600000"), QStringLiteral("000001")}},
+        {"funds", QString(), InstrumentClass::Fund, false, QString(), {QStringLiteral("510300")}},
+        {"every class", QString(), InstrumentClass::None, true, QString(),
+         {QStringLiteral("510300"), QStringLiteral("600000"), QStringLiteral("600519"), QStringLiteral("000001")}},
+    };
+    for (const Case &c : cases) {
+        search->setText(c.search);
+        choose(classes, int(c.kind));
+        hideSpecial->setChecked(c.hideSpecial);
+        choose(industries, c.industry);
+        EXPECT_EQ(codesShown(window), c.codes) << c.what;
+    }
+}
+
+TEST_F(NamedScanWindow, ADamagedNameFileIsOneWarningAndEveryRowStays)
+{
+    namedmarket::writeFile(namedmarket::cacheFolder(market) + QStringLiteral("/shm.tnf"), "not a name file");
+    ScanWindow window;
+    scanned(window, market);
+    EXPECT_EQ(window.model()->rowCount(), 5);
+    for (const ScanRow &row : window.proxy()->shownRows()) {
+        EXPECT_EQ(row.name.isEmpty(), row.market == u"sh") << row.code.toStdString();
+        EXPECT_EQ(row.industry.isEmpty(), row.code == u"510300" || row.code == u"600006") << row.code.toStdString();
+    }
+    auto *warning = named<QLabel>(window, QStringLiteral("Names warning"));
+    EXPECT_TRUE(warning->isVisibleTo(&window));
+    EXPECT_EQ(warning->text().count(QStringLiteral("shm.tnf")), 1) << warning->text().toStdString();
+    EXPECT_FALSE(warning->text().contains(u'\n'));
 }
 
 // More files than the window watches at one go: the last of them, in name
@@ -278,7 +398,7 @@ TEST(ScanTableModel, SortsFiguresByValueAndUpdatesAFileInPlace)
     ScanTableModel model;
     ScanFilterProxy proxy;
     proxy.setSourceModel(&model);
-    constexpr int kClosedColumn = 12;
+    constexpr int kClosedColumn = 14;
     std::vector<ScanRow> rows;
     rows.push_back(rowOf(QStringLiteral("a"), ScanRow::Kind::NotWorth, 9));
     rows.push_back(rowOf(QStringLiteral("b"), ScanRow::Kind::NotWorth, 94));
