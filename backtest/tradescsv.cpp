@@ -1,6 +1,7 @@
 #include "tradescsv.h"
 
 #include "analysis/numbertext.h"
+#include "platform/csvfield.h"
 
 #include <QIODevice>
 #include <QStringList>
@@ -41,14 +42,6 @@ QByteArray dateOfRow(const BacktestResult &result, int row)
 
 } // namespace
 
-QByteArray csvField(const QString &text)
-{
-    QByteArray bytes = text.toUtf8();
-    if (!bytes.contains(',') && !bytes.contains('"') && !bytes.contains('\n') && !bytes.contains('\r'))
-        return bytes;
-    return '"' + bytes.replace('"', "\"\"") + '"';
-}
-
 QByteArray returnText(Extended gain)
 {
     std::array<char, 64> buffer{};
@@ -76,7 +69,7 @@ void TradesCsv::write(const BacktestResult &result)
 
 QByteArray TradesCsv::row(const BacktestResult &result, const Trade &trade) const
 {
-    QByteArrayList cells = {dateOfRow(result, trade.signalRow), csvField(result.code), QByteArray::number(trade.mode),
+    QByteArrayList cells = {dateOfRow(result, trade.signalRow), csvBytes(result.code), QByteArray::number(trade.mode),
                             price(trade.buyPoint), price(trade.sellPoint), outcomeText(trade.outcome)};
     const bool entered = trade.entryRow != Trade::kNoRow;
     cells << (entered ? dateOfRow(result, trade.entryRow) : QByteArray())

@@ -22,8 +22,5 @@ private:
     QIODevice &device_;
 };
 
-// A cell's text in UTF-8, quoted only where a comma, a quote or a line
-// break would break the row.
-QByteArray csvField(const QString &text);
 // The return's text: six decimals, rounded to nearest from the exact value.
 QByteArray returnText(Extended gain);

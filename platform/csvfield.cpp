@@ -6,3 +6,8 @@ QString csvField(const QString &text)
         return text;
     return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
+
+QByteArray csvBytes(const QString &text)
+{
+    return csvField(text).toUtf8();
+}

@@ -2,6 +2,9 @@
 // when it holds a comma, a quote or a line break; else as it is.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 QString csvField(const QString &text);
+// The same field in UTF-8, as the CSV files are written.
+QByteArray csvBytes(const QString &text);

@@ -6,25 +6,24 @@
 
 namespace {
 
-NextDayOrder orderOf(OrderAction action, const PortfolioStock &stock, const StockNames &names)
+NextDayOrder orderOf(OrderAction action, const PortfolioStock &stock)
 {
     NextDayOrder order;
     order.action = action;
     order.market = stock.market;
     order.code = stock.code;
-    if (names)
-        order.name = names(stock.market, stock.code);
+    order.name = stock.info.name;
     return order;
 }
 
 } // namespace
 
 std::vector<NextDayOrder> nextDayOrders(const std::vector<PortfolioStock> &stocks, const LastEvening &evening,
-                                        const AccountRules &rules, const StockNames &names)
+                                        const AccountRules &rules)
 {
     std::vector<NextDayOrder> orders;
     for (const EveningHolding &held : evening.held) {
-        NextDayOrder order = orderOf(OrderAction::Sell, stocks[std::size_t(held.stock)], names);
+        NextDayOrder order = orderOf(OrderAction::Sell, stocks[std::size_t(held.stock)]);
         order.price = held.holding.sellPoint;
         order.shares = held.holding.position.heldShares();
         order.rowsLeft = std::max(1, held.holding.lastRow - held.row);
@@ -32,7 +31,7 @@ std::vector<NextDayOrder> nextDayOrders(const std::vector<PortfolioStock> &stock
     }
     for (const EveningOrder &live : evening.orders) {
         const PortfolioStock &stock = stocks[std::size_t(live.stock)];
-        NextDayOrder order = orderOf(OrderAction::Buy, stock, names);
+        NextDayOrder order = orderOf(OrderAction::Buy, stock);
         order.price = live.order.points.buy;
         order.sellPoint = live.order.points.sell;
         order.budget = live.budget;

@@ -12,8 +12,6 @@
 
 #include "portfoliorun.h"
 
-#include <functional>
-
 enum class OrderAction { Sell, Buy };
 
 struct NextDayOrder
@@ -21,7 +19,7 @@ struct NextDayOrder
     OrderAction action = OrderAction::Buy;
     QString market;
     QString code;
-    QString name; // empty unless a name was found
+    QString name; // today's, empty where the folder has none
     Price price = 0;
     Price sellPoint = 0; // buys only
     std::int64_t shares = 0;
@@ -30,10 +28,7 @@ struct NextDayOrder
     QDate signalDate; // buys only
 };
 
-// A stock's name from its market and code; empty when none is known.
-using StockNames = std::function<QString(const QString &market, const QString &code)>;
-
-// stocks: the run's, market and code at least; rules: the run's horizon
-// and fees.
+// stocks: the run's, market, code and today's name at least; rules: the
+// run's horizon and fees.
 std::vector<NextDayOrder> nextDayOrders(const std::vector<PortfolioStock> &stocks, const LastEvening &evening,
-                                        const AccountRules &rules, const StockNames &names = {});
+                                        const AccountRules &rules);

@@ -1,6 +1,7 @@
 #include "nextdayorderscsv.h"
 
 #include "backtest/tradescsv.h"
+#include "platform/csvfield.h"
 
 #include <QByteArrayList>
 
@@ -15,7 +16,7 @@ QByteArray row(const NextDayOrder &order)
 {
     const bool buy = order.action == OrderAction::Buy;
     const auto ifBuy = [buy](const QString &text) { return buy ? text.toLatin1() : QByteArray(); };
-    return line({buy ? "buy" : "sell", csvField(order.market), csvField(order.code), csvField(order.name),
+    return line({buy ? "buy" : "sell", csvBytes(order.market), csvBytes(order.code), csvBytes(order.name),
                  priceText(order.price).toLatin1(), ifBuy(priceText(order.sellPoint)), QByteArray::number(order.shares),
                  ifBuy(moneyText(order.budget)), QByteArray::number(order.rowsLeft),
                  ifBuy(order.signalDate.toString(Qt::ISODate))});

@@ -2,6 +2,7 @@
 
 #include "analysis/numbertext.h"
 #include "backtest/tradescsv.h"
+#include "platform/csvfield.h"
 
 #include <QByteArrayList>
 
@@ -44,11 +45,11 @@ QByteArray row(const ScoredPrediction &scored)
 {
     const Prediction &p = scored.prediction;
     QByteArrayList cells = {QByteArray::number(p.line), dateCell(p.date), p.market.toLatin1(), p.code.toLatin1(),
-                            p.mode > 0 ? QByteArray::number(p.mode) : QByteArray(), csvField(p.buyText),
-                            csvField(p.sellText), scoredText(scored.outcome)};
+                            p.mode > 0 ? QByteArray::number(p.mode) : QByteArray(), csvBytes(p.buyText),
+                            csvBytes(p.sellText), scoredText(scored.outcome)};
     cells << dateCell(scored.entryDate) << priceCell(scored.entryDate, scored.entryPrice)
           << dateCell(scored.exitDate) << priceCell(scored.exitDate, scored.exitPrice)
-          << (scored.returnHundredths ? percentText(*scored.returnHundredths) : QByteArray()) << csvField(scored.note);
+          << (scored.returnHundredths ? percentText(*scored.returnHundredths) : QByteArray()) << csvBytes(scored.note);
     return cells.join(',') + kLineEnd;
 }
 

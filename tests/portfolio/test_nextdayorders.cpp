@@ -73,15 +73,16 @@ TEST(NextDayOrders, ASellForEachHeldStockThenTheBuysInTheOrderPlaced)
 
 TEST(NextDayOrders, ANameFoundFillsItsColumnQuotedWhereItNeedsTo)
 {
-    const std::vector<PortfolioStock> stocks = market();
+    std::vector<PortfolioStock> stocks = market();
     const PortfolioRules rules = marketRules();
-    const StockNames names = [](const QString &market, const QString &code) {
-        if (market == QLatin1String("sh") && code == QLatin1String("600001"))
-            return QStringLiteral("浦发银行");
-        return code == QLatin1String("000001") ? QStringLiteral("Ping, \"An\"") : QString();
-    };
+    for (PortfolioStock &stock : stocks) {
+        if (stock.market == QLatin1String("sh") && stock.code == QLatin1String("600001"))
+            stock.info.name = QStringLiteral("浦发银行");
+        else if (stock.code == QLatin1String("000001"))
+            stock.info.name = QStringLiteral("Ping, \"An\"");
+    }
     const QList<QByteArray> rows =
-        nextDayOrdersCsv(nextDayOrders(stocks, runOf(stocks, rules).evening, rules.account, names)).split('\n');
+        nextDayOrdersCsv(nextDayOrders(stocks, runOf(stocks, rules).evening, rules.account)).split('\n');
     EXPECT_EQ(rows.value(1), QByteArray("sell,sh,600001,浦发银行,11.00,,900,,2,\r"));
     EXPECT_EQ(rows.value(2), QByteArray("buy,sz,000001,\"Ping, \"\"An\"\"\",9.80,10.80,1000,10148.30,4,2024-01-05\r"));
     EXPECT_EQ(rows.value(3), QByteArray("buy,sh,600003,,10.00,11.00,1000,10148.30,5,2024-01-06\r"));
@@ -172,7 +173,7 @@ TEST(NextDayOrders, OfASweepAreItsFirstCombinations)
     swept.stocks = market();
     swept.records = {std::vector<TrackRecord>(3), std::vector<TrackRecord>(3)};
     PortfolioRules rules = marketRules();
-    const std::vector<SweepLine> lines = sweepPortfolio(swept, calendarOf(6), {3, 1}, {5, 2}, rules, QDate());
+    const std::vector<SweepLine> lines = sweepPortfolio(swept, calendarOf(6), {3, 1}, {5, 2}, rules, QDate(), {});
     ASSERT_EQ(lines.size(), 4U);
     EXPECT_EQ(nextDayOrdersCsv(nextDayOrders(swept.stocks, lines.front().evening, rules.account)).toStdString(),
               kMarketCsv.toStdString());

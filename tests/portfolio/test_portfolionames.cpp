@@ -31,7 +31,7 @@ protected:
 
 TEST_F(PortfolioNames, LoadedStocksCarryTodaysNamesAndIndustries)
 {
-    const PortfolioMarket market = loadMarket(files, {10});
+    const PortfolioMarket market = loadMarket(files, {10}, {});
     ASSERT_EQ(market.stocks.size(), 2u);
     EXPECT_EQ(market.stocks[0].info.name, QStringLiteral("浦发银行"));
     EXPECT_EQ(market.stocks[0].info.industry, QStringLiteral("银行"));
@@ -43,7 +43,7 @@ TEST_F(PortfolioNames, LoadedStocksCarryTodaysNamesAndIndustries)
 TEST_F(PortfolioNames, ADamagedNameFileGivesOneWarningAndTheStocksStill)
 {
     namedmarket::writeFile(namedmarket::cacheFolder(dir.path()) + QStringLiteral("/shm.tnf"), "short");
-    const PortfolioMarket market = loadMarket(files, {10});
+    const PortfolioMarket market = loadMarket(files, {10}, {});
     ASSERT_EQ(market.stocks.size(), 2u);
     EXPECT_TRUE(market.errors.isEmpty());
     EXPECT_TRUE(market.stocks[0].info.name.isEmpty());

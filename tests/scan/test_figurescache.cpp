@@ -290,16 +290,16 @@ TEST_F(CacheFixture, AGbbqGainingOtherStocksEventsLeavesAStocksEntryValid)
     writeGbbq();
     cachedScan();
     ASSERT_GT(cachedatabase::markClosed(database, 1000, true), 0);
-    const std::int64_t closed = backtestFigures(file, kHorizon).closed;
+    const std::int64_t closed = backtestFigures(file, kHorizon, {}).closed;
 
     records.prepend(enciphered({0, "000002", date, 1, {2, 0, 0, 0}}));
     records << enciphered({1, "600007", date, 1, {0, 0, 10, 0}}) << enciphered({1, "600006", date, 5, {}});
     writeGbbq();
-    EXPECT_EQ(FiguresCache(database, kHorizon).figures(file).closed, closed + 1000) << "other stocks' events";
+    EXPECT_EQ(FiguresCache(database, kHorizon).figures(file, {}).closed, closed + 1000) << "other stocks' events";
 
     records << enciphered({1, "600006", dateOf(200), 1, {0.5f, 0, 0, 0}});
     writeGbbq();
-    EXPECT_EQ(FiguresCache(database, kHorizon).figures(file).closed, backtestFigures(file, kHorizon).closed)
+    EXPECT_EQ(FiguresCache(database, kHorizon).figures(file, {}).closed, backtestFigures(file, kHorizon, {}).closed)
         << "its own event";
 }
 

@@ -193,7 +193,7 @@ class NamedScan : public Scan
 protected:
     std::vector<ScanRow> namedRows(StockNames &names) const
     {
-        std::vector<ScanRow> rows = scanFiles(files, kDefaultHorizon);
+        std::vector<ScanRow> rows = scanFiles(files, kDefaultHorizon, {});
         nameScanRows(rows, names);
         return rows;
     }
@@ -238,7 +238,7 @@ TEST_F(NamedScan, ADamagedNameFileLeavesNamesEmptyAndTheScanGoesOn)
     namedmarket::writeFile(namedmarket::cacheFolder(dir.path()) + QStringLiteral("/szm.tnf"), QByteArray(60, 'x'));
     StockNames names;
     const std::vector<ScanRow> rows = namedRows(names);
-    const std::vector<ScanRow> unnamed = scanFiles(files, kDefaultHorizon);
+    const std::vector<ScanRow> unnamed = scanFiles(files, kDefaultHorizon, {});
     ASSERT_EQ(rows.size(), unnamed.size());
     EXPECT_EQ(scanCsv(rows).split('\n').size(), scanCsv(unnamed).split('\n').size());
     EXPECT_TRUE(rowOf(rows, dayFile("sz", "000001")).name.isEmpty());
