@@ -710,10 +710,6 @@ Without a window: %1 analyse [--trace] [--save] FILE|FOLDER...
         <translation>（无）</translation>
     </message>
     <message>
-        <source>Keys</source>
-        <translation>快捷键</translation>
-    </message>
-    <message>
         <source>About</source>
         <translation>关于</translation>
     </message>
@@ -734,28 +730,16 @@ Settings: %4</source>
         <translation>历史预测记分卡(&amp;S)…</translation>
     </message>
     <message>
-        <source>Ctrl+O	open a price file into the ten fields
-Ctrl+L	scan a market folder
-Ctrl+Shift+L	scan the last market folder
-Ctrl+B	backtest of the file last opened
-Ctrl+Shift+B	account of the file last opened
-Ctrl+H	the saved predictions scored against the last market folder
-Enter in 5日, 60日, 昨收盘, Alt+A	analyse
-Alt+S, Alt+C, Alt+V, Alt+E	save the display, clear it, view the history, clear the history
-Alt+T	the test box
-Ctrl+,	preferences
-Alt+F, Alt+N, Alt+G, Alt+H	the menus</source>
-        <translation>Ctrl+O	打开行情文件，填入十个输入框
-Ctrl+L	扫描行情文件夹
-Ctrl+Shift+L	扫描上次的行情文件夹
-Ctrl+B	回测上次打开的文件
-Ctrl+Shift+B	上次打开的文件的账户
-Ctrl+H	按上次的行情文件夹为保存的预测评分
-在 5日、60日、昨收盘 中回车，Alt+A	分析
-Alt+S、Alt+C、Alt+V、Alt+E	保存预测、清空显示、查看历史预测、清空历史预测
-Alt+T	“测试”框
-Ctrl+,	选项
-Alt+F、Alt+N、Alt+G、Alt+H	各菜单</translation>
+        <source>Enter in 5日, 60日, 昨收盘	analyse</source>
+        <translation>在 5日、60日、昨收盘 中回车	分析</translation>
+    </message>
+    <message>
+        <source>Alt+T	the test box</source>
+        <translation>Alt+T	“测试”框</translation>
+    </message>
+    <message>
+        <source>Alt+F, Alt+N, Alt+G, Alt+H	the menus</source>
+        <translation>Alt+F、Alt+N、Alt+G、Alt+H	各菜单</translation>
     </message>
 </context>
 <context>
@@ -866,16 +850,6 @@ Alt+F、Alt+N、Alt+G、Alt+H	各菜单</translation>
     <message>
         <source>Cannot write %1.</source>
         <translation>无法写入 %1。</translation>
-        <source>Enter in 5日, 60日, 昨收盘	analyse</source>
-        <translation>在 5日、60日、昨收盘 中回车	分析</translation>
-    </message>
-    <message>
-        <source>Alt+T	the test box</source>
-        <translation>Alt+T	“测试”框</translation>
-    </message>
-    <message>
-        <source>Alt+F, Alt+N, Alt+G, Alt+H	the menus</source>
-        <translation>Alt+F、Alt+N、Alt+G、Alt+H	各菜单</translation>
     </message>
 </context>
 <context>
@@ -1002,19 +976,8 @@ Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad
 </translation>
     </message>
     <message>
-        <source>No day to trade: no file has 60 rows within the dates asked.</source>
-        <translation>没有可交易的日子：所给日期内没有文件满 60 行。</translation>
-    </message>
-    <message>
         <source>Write the next trading day&apos;s orders, left by the last day, as CSV to this file; with lists, the first combination&apos;s.</source>
         <translation>把最后一天留下的下一交易日委托写成 CSV 文件；给出列表时取第一个组合的。</translation>
-    </message>
-</context>
-<context>
-    <name>PortfolioJob</name>
-    <message>
-        <source>No day to trade: no file has 60 rows within the dates asked.</source>
-        <translation>没有可交易的日子：所给日期内没有文件满 60 行。</translation>
     </message>
 </context>
 <context>
@@ -1576,26 +1539,6 @@ Exit status: 0 every file was read, 1 a file could not be read or written, 2 bad
         <translation>明日委托(&amp;D)</translation>
     </message>
     <message>
-        <source>F5, Enter in an option	run
-Esc	cancel the run
-Ctrl+1 … Ctrl+7	the pages: equity, monthly returns, report, positions, trades, sweep, orders
-Ctrl+S	save the page as a PNG image
-Ctrl+E	save the page&apos;s table as CSV
-Ctrl+W	close the window</source>
-        <translation>F5，选项中按回车	运行
-Esc	取消运行
-Ctrl+1 … Ctrl+7	各页：净值、月度收益、报告、持仓、交易、参数扫描、明日委托
-Ctrl+S	当前页面保存为 PNG 图片
-Ctrl+E	当前页面的表格保存为 CSV
-Ctrl+W	关闭窗口</translation>
-    </message>
-    <message>
-        <source>The run&apos;s pages: equity, monthly returns, report, positions, trades, sweep, orders</source>
-        <translation>运行结果各页：净值、月度收益、报告、持仓、交易、参数扫描、明日委托</translation>
-    </message>
-    <message>
-        <source>Orders</source>
-        <translation>明日委托</translation>
         <source>Enter in an option	run</source>
         <translation>选项中按回车	运行</translation>
     </message>
@@ -1607,12 +1550,43 @@ Ctrl+W	关闭窗口</translation>
         <source>, </source>
         <translation>、</translation>
     </message>
+    <message>
+        <source>Orders</source>
+        <translation>明日委托</translation>
+    </message>
 </context>
 <context>
     <name>PortfolioWork</name>
     <message>
         <source>No day to trade: no file has %1 rows within the dates asked.</source>
         <translation>没有可交易的日子：所给日期内没有文件满 %1 行。</translation>
+    </message>
+</context>
+<context>
+    <name>PredictionChart</name>
+    <message>
+        <source>valid days %1 – %2</source>
+        <translation>有效日 %1 – %2</translation>
+    </message>
+    <message>
+        <source>%1: prediction of %2</source>
+        <translation>%1：%2 的预测</translation>
+    </message>
+    <message>
+        <source>The prediction of %1 for %2: buy point (买点) %3, sell point (抛点) %4</source>
+        <translation>%1 对 %2 的预测：买点 %3，抛点 %4</translation>
+    </message>
+    <message>
+        <source>; no row follows its day yet</source>
+        <translation>；该日之后尚无行情</translation>
+    </message>
+    <message>
+        <source>; valid from %1 to %2</source>
+        <translation>；有效期 %1 至 %2</translation>
+    </message>
+    <message>
+        <source>, scaled at an ex-date to %1 and %2</source>
+        <translation>，除权日起折算为 %1 和 %2</translation>
     </message>
 </context>
 <context>
@@ -2523,6 +2497,26 @@ Exit status: 0 the history and the price files were read, 1 one could not be rea
 <context>
     <name>ScorecardWindow</name>
     <message>
+        <source>Scorecard status</source>
+        <translation>记分卡状态</translation>
+    </message>
+    <message>
+        <source>What became of the last row asked for</source>
+        <translation>最近一次所选行的处理结果</translation>
+    </message>
+    <message>
+        <source>One row per saved prediction with its outcome; click a column&apos;s head to sort; Enter or a double-click shows the stock&apos;s chart with the prediction marked in the scan window</source>
+        <translation>每条保存的预测一行，附其结果；单击列标题排序；回车或双击在扫描窗口的K线图中显示该股票并标出预测</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) has no price data: nothing to chart.</source>
+        <translation>第 %1 行（%2）没有行情数据，无法显示K线图。</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 shown in the scan window</source>
+        <translation>第 %1 行：%2 已在扫描窗口中显示</translation>
+    </message>
+    <message>
         <source>reached</source>
         <translation>达到</translation>
     </message>
@@ -2565,10 +2559,6 @@ Exit status: 0 the history and the price files were read, 1 one could not be rea
     <message>
         <source>Predictions</source>
         <translation>预测</translation>
-    </message>
-    <message>
-        <source>One row per saved prediction with its outcome; click a column&apos;s head to sort</source>
-        <translation>每条保存的预测一行，附其结果；单击列标题排序</translation>
     </message>
     <message>
         <source>Export CSV</source>
