@@ -62,6 +62,10 @@ void ProgramWindows::openScorecard()
     request.eventsLocation = exrightssetting::location(settingsfile::readPreferences(), {folder});
     request.dateSettings = localesettings::current();
     auto *scorecard = new ScorecardWindow(request, &window);
+    QObject::connect(scorecard, &ScorecardWindow::predictionChosen, scorecard,
+                     [this, folder, horizon = request.horizon, sameDay = request.sameDay](const ScoredPrediction &scored) {
+                         scans.showPrediction(folder, {scored, horizon, sameDay});
+                     });
     scorecard->setAttribute(Qt::WA_DeleteOnClose);
     scorecard->show();
 }

@@ -94,6 +94,14 @@ ScanWindow *ScanLauncher::open(const QString &folder)
     return window;
 }
 
+ScanWindow *ScanLauncher::showPrediction(const QString &folder, const ChartedPrediction &charted)
+{
+    ScanWindow *window = windowForScans();
+    showInFront(*window);
+    window->showPrediction(folder, charted);
+    return window;
+}
+
 ScanWindow *ScanLauncher::ask()
 {
     ScanWindow *window = windowForScans();

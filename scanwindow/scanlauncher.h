@@ -11,6 +11,7 @@
 #include <QStringList>
 
 class BacktestLauncher;
+struct ChartedPrediction;
 class PriceFileLoader;
 class QDropEvent;
 class ScanWindow;
@@ -30,6 +31,9 @@ public:
     ScanWindow *open(const QString &folder);
     // Asks for a folder first; nullptr when the user cancels.
     ScanWindow *ask();
+    // The scan window, brought forward on the folder with the scorecard's
+    // prediction on its chart.
+    ScanWindow *showPrediction(const QString &folder, const ChartedPrediction &charted);
     ScanWindow *window() const;
     // The folder the window shows, as the market folder of the files the
     // main window reads; none before a scan.

@@ -17,6 +17,7 @@
 #include "scan/scan.h"
 #include "scan/scannames.h"
 #include "scan/scantable.h"
+#include "scorecard/predictionmarks.h"
 
 #include <QChartView>
 #include <QCheckBox>
@@ -70,6 +71,13 @@ QString askPng(QWidget &parent, const QString &start)
 {
     return QFileDialog::getSaveFileName(&parent, ScanWindow::tr("Save chart"), start,
                                         ScanWindow::tr("PNG images (*.png)"));
+}
+
+QString chartDescription()
+{
+    return ScanWindow::tr("The last 120 days as daily candles with the 5-, 20- and 60-day averages, tonight's buy "
+                          "and sell points as level lines, the backtest's trades and each day's volume as a bar "
+                          "beneath");
 }
 
 void describe(QWidget *widget, const QString &name, const QString &description)
@@ -161,9 +169,7 @@ void ScanWindow::buildControls()
     chartView_ = new QChartView(this);
     chartView_->setRenderHint(QPainter::Antialiasing);
     chartView_->setMinimumHeight(220);
-    describe(chartView_, tr("Chart and volume of the selected stock"),
-             tr("The last 120 days as daily candles with the 5-, 20- and 60-day averages, tonight's buy and sell "
-                "points as level lines, the backtest's trades and each day's volume as a bar beneath"));
+    describe(chartView_, tr("Chart and volume of the selected stock"), chartDescription());
     auto *saveChartButton = new QPushButton(tr("Save chart as PNG"), this);
     describe(saveChartButton, tr("Save chart as PNG"), tr("Writes the chart of the selected stock to a PNG image"));
     auto *portfolioButton = new QPushButton(tr("Portfolio…"), this);
@@ -438,7 +444,8 @@ void ScanWindow::saveCache()
 
 void ScanWindow::showTopCandidate()
 {
-    if (!table_->currentIndex().isValid() && proxy_->rowCount() > 0)
+    if (!table_->currentIndex().isValid() && !(prediction_ && selectRowOf(prediction_->scored.fileName))
+        && proxy_->rowCount() > 0)
         table_->selectRow(0);
     scanning_ = false;
     emit scanFinished();
@@ -489,6 +496,12 @@ bool ScanWindow::exportCsv(const QString &fileName)
 void ScanWindow::showChart()
 {
     const QModelIndex index = table_->currentIndex();
+    if (prediction_ && (!index.isValid() || currentFile() == prediction_->scored.fileName)) {
+        chartPrediction();
+        return;
+    }
+    prediction_.reset(); // another row chosen
+    chartView_->setAccessibleDescription(chartDescription());
     QChart *old = chartView_->chart();
     if (!index.isValid()) {
         chartView_->setChart(new QChart);
@@ -504,6 +517,45 @@ void ScanWindow::showChart()
         }
     }
     delete old;
+}
+
+void ScanWindow::chartPrediction()
+{
+    QChart *old = chartView_->chart();
+    try {
+        const BacktestResult unadjusted = backtestFile(prediction_->scored.fileName, prediction_->horizon, eventsLocation_);
+        const PredictionMarks marks = predictionMarks(unadjusted.rows, unadjusted.placed, prediction_->scored.prediction,
+                                                      prediction_->horizon, prediction_->sameDay);
+        chartView_->setChart(predictionChart(unadjusted, *prediction_, marks));
+        chartView_->setAccessibleDescription(predictionChartDescription(unadjusted, *prediction_, marks));
+    } catch (const std::exception &) {
+        chartView_->setChart(new QChart); // changed since the scorecard read it
+    }
+    delete old;
+}
+
+void ScanWindow::showPrediction(const QString &folder, const ChartedPrediction &charted)
+{
+    prediction_ = charted;
+    if (folder != folder_)
+        scanFolder(folder);
+    if (!selectRowOf(charted.scored.fileName)) {
+        // Not in the table (yet): the chart shows it all the same.
+        table_->setCurrentIndex(QModelIndex());
+        table_->clearSelection();
+    }
+    showChart();
+}
+
+bool ScanWindow::selectRowOf(const QString &fileName)
+{
+    for (int at = 0; at < proxy_->rowCount(); ++at) {
+        if (model_->row(proxy_->mapToSource(proxy_->index(at, 0)).row()).fileName == fileName) {
+            table_->selectRow(at);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool ScanWindow::saveChart(const QString &fileName)

@@ -11,6 +11,8 @@
 // the portfolio window on the folder shown.
 #pragma once
 
+#include "predictionchart.h"
+
 #include "scan/scanrow.h"
 
 #include <QFileSystemWatcher>
@@ -20,6 +22,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class FiguresCache;
@@ -81,6 +84,10 @@ public:
     // The portfolio window of the folder shown (Ctrl+P); one window serves
     // every folder. None before a folder is shown.
     PortfolioWindow *openPortfolio();
+    // The scorecard's prediction on the chart: the folder scanned unless
+    // shown, the stock's row selected once it is in the table, the
+    // prediction's points and valid rows marked while it stays selected.
+    void showPrediction(const QString &folder, const ChartedPrediction &charted);
 
 signals:
     void fileChosen(const QString &fileName);
@@ -105,7 +112,9 @@ private:
     void addIndustries(const std::vector<ScanRow> &rows);
     QWidget *buildFilters();
     QString currentFile() const;
+    bool selectRowOf(const QString &fileName);
     void showChart();
+    void chartPrediction();
 
     ScanTableModel *model_;
     ScanFilterProxy *proxy_;
@@ -121,6 +130,7 @@ private:
     QLabel *count_ = nullptr;
     QChartView *chartView_ = nullptr;
     QPointer<PortfolioWindow> portfolio_;
+    std::optional<ChartedPrediction> prediction_; // shown while its file is the current row
     QString folder_;
     int horizon_ = 0; // the settings' when the scan began
     events::Location eventsLocation_; // likewise, with the folder

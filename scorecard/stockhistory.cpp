@@ -57,17 +57,6 @@ DaySignal signalOf(const Prediction &prediction, int row)
     return signal;
 }
 
-// The row the orders are valid after: the last row on or before the day,
-// or with sameDay the one before the first row from the day on.
-int signalRowOf(const std::vector<DailyPrices> &rows, const QDate &date, bool sameDay)
-{
-    const auto before = [](const DailyPrices &row, const QDate &day) { return row.date < day; };
-    const auto after = [](const QDate &day, const DailyPrices &row) { return day < row.date; };
-    const auto first = sameDay ? std::lower_bound(rows.begin(), rows.end(), date, before)
-                               : std::upper_bound(rows.begin(), rows.end(), date, after);
-    return int(first - rows.begin()) - 1;
-}
-
 QString gapNote(const StockHistory &stock, int firstRow, int lastRow)
 {
     for (const qsizetype gap : stock.gaps) {
@@ -108,6 +97,15 @@ void takeTrade(const StockHistory &stock, const Trade &trade, ScoredPrediction &
 }
 
 } // namespace
+
+int signalRowOf(const std::vector<DailyPrices> &rows, const QDate &date, bool sameDay)
+{
+    const auto before = [](const DailyPrices &row, const QDate &day) { return row.date < day; };
+    const auto after = [](const QDate &day, const DailyPrices &row) { return day < row.date; };
+    const auto first = sameDay ? std::lower_bound(rows.begin(), rows.end(), date, before)
+                               : std::upper_bound(rows.begin(), rows.end(), date, after);
+    return int(first - rows.begin()) - 1;
+}
 
 StockHistory readStockHistory(const QString &fileName, const events::Location &where)
 {

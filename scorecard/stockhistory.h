@@ -23,6 +23,10 @@ struct StockHistory
 // Throws Failure when the price file or its events file cannot be read.
 StockHistory readStockHistory(const QString &fileName, const events::Location &where);
 
+// The row the orders are valid after: the last row on or before the day,
+// or with sameDay the one before the first row from the day on.
+int signalRowOf(const std::vector<DailyPrices> &rows, const QDate &date, bool sameDay);
+
 // sameDay: the row dated the prediction's day (or the first after it) is
 // its first valid row, not the one after it.
 ScoredPrediction workPrediction(const StockHistory &stock, const Prediction &prediction, int horizon, bool sameDay);

@@ -19,6 +19,9 @@
 namespace {
 
 constexpr int kSortRole = Qt::UserRole + 1;
+// On each row's first cell: the prediction's place in the scorecard, as
+// sorting moves the rows.
+constexpr int kPredictionRole = Qt::UserRole + 2;
 
 QString outcomeText(Scored outcome)
 {
@@ -94,7 +97,7 @@ QList<QStandardItem *> rowOf(const ScoredPrediction &scored)
 
 ScorecardWindow::ScorecardWindow(const ScorecardRequest &request, QWidget *parent)
     : QWidget(parent, Qt::Window), summary(new QLabel(this)), table(new QTableView(this)),
-      exportButton(new QPushButton(tr("&Export CSV…"), this)), card_(runScorecard(request)),
+      exportButton(new QPushButton(tr("&Export CSV…"), this)), status(new QLabel(this)), card_(runScorecard(request)),
       model_(new QStandardItemModel(this))
 {
     setWindowTitle(tr("Prediction scorecard"));
@@ -103,14 +106,15 @@ ScorecardWindow::ScorecardWindow(const ScorecardRequest &request, QWidget *paren
     summary->setAccessibleDescription(tr("Counts, success rates and mean returns of the saved predictions and of "
                                          "the rule's backtest"));
     table->setAccessibleName(tr("Predictions"));
-    table->setAccessibleDescription(tr("One row per saved prediction with its outcome; click a column's head to "
-                                       "sort"));
     exportButton->setAccessibleName(tr("Export CSV"));
     exportButton->setAccessibleDescription(tr("Writes the scorecard as the command line's CSV file"));
+    status->setAccessibleName(tr("Scorecard status"));
+    status->setAccessibleDescription(tr("What became of the last row asked for"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(summary);
     layout->addWidget(table, 1);
     layout->addWidget(exportButton, 0, Qt::AlignLeft);
+    layout->addWidget(status);
     if (!card_.error.isEmpty())
         summary->setText(card_.error);
     else if (card_.linesRead == 0)
@@ -119,6 +123,7 @@ ScorecardWindow::ScorecardWindow(const ScorecardRequest &request, QWidget *paren
         summary->setText(scorecardSummary(card_, request.horizon).trimmed());
     exportButton->setEnabled(card_.error.isEmpty() && card_.linesRead > 0);
     connect(exportButton, &QPushButton::clicked, this, &ScorecardWindow::exportAsked);
+    connect(table, &QTableView::activated, this, &ScorecardWindow::rowActivated);
     fillTable();
     resize(1000, 600);
 }
@@ -129,12 +134,18 @@ void ScorecardWindow::fillTable()
                                        tr("entry date"), tr("entry price"), tr("exit date"), tr("exit price"),
                                        tr("return"), tr("note")});
     model_->setSortRole(kSortRole);
-    for (const ScoredPrediction &scored : card_.predictions)
-        model_->appendRow(rowOf(scored));
+    for (std::size_t at = 0; at < card_.predictions.size(); ++at) {
+        const QList<QStandardItem *> row = rowOf(card_.predictions[at]);
+        row.first()->setData(qulonglong(at), kPredictionRole);
+        model_->appendRow(row);
+    }
     table->setModel(model_);
     table->setSortingEnabled(true);
     table->sortByColumn(0, Qt::AscendingOrder);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setAccessibleDescription(tr("One row per saved prediction with its outcome; click a column's head to "
+                                       "sort; Enter or a double-click shows the stock's chart with the prediction "
+                                       "marked in the scan window"));
     table->horizontalHeader()->setStretchLastSection(true);
     table->resizeColumnsToContents();
 }
@@ -151,4 +162,20 @@ void ScorecardWindow::exportAsked()
         QFileDialog::getSaveFileName(this, tr("Export CSV"), QStringLiteral("scorecard.csv"), tr("CSV files (*.csv)"));
     if (!fileName.isEmpty() && !exportTo(fileName))
         QMessageBox::warning(this, tr("Export CSV"), tr("Cannot write %1.").arg(fileName));
+}
+
+void ScorecardWindow::rowActivated(const QModelIndex &index)
+{
+    const QModelIndex first = model_->index(index.row(), 0);
+    const ScoredPrediction &scored = card_.predictions[std::size_t(first.data(kPredictionRole).toULongLong())];
+    if (scored.outcome == Scored::NoData || scored.outcome == Scored::Unreadable) {
+        status->setText(tr("Line %1 (%2) has no price data: nothing to chart.")
+                            .arg(scored.prediction.line)
+                            .arg(scored.prediction.market + scored.prediction.code));
+        return;
+    }
+    status->setText(tr("Line %1: %2 shown in the scan window")
+                        .arg(scored.prediction.line)
+                        .arg(scored.prediction.market + scored.prediction.code));
+    emit predictionChosen(scored);
 }

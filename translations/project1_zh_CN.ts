@@ -845,6 +845,18 @@ Alt+T	“测试”框
 Ctrl+,	选项
 Alt+F、Alt+N、Alt+G、Alt+H	各菜单</translation>
         </message>
+        <message>
+            <source>Enter in 5日, 60日, 昨收盘	analyse</source>
+            <translation>在 5日、60日、昨收盘 中回车	分析</translation>
+        </message>
+        <message>
+            <source>Alt+T	the test box</source>
+            <translation>Alt+T	“测试”框</translation>
+        </message>
+        <message>
+            <source>Alt+F, Alt+N, Alt+G, Alt+H	the menus</source>
+            <translation>Alt+F、Alt+N、Alt+G、Alt+H	各菜单</translation>
+        </message>
     </context>
     <context>
         <name>NameFile</name>
@@ -1744,12 +1756,43 @@ Ctrl+S	当前页面保存为 PNG 图片
 Ctrl+E	当前页面的表格保存为 CSV
 Ctrl+W	关闭窗口</translation>
         </message>
+        <message>
+            <source>Enter in an option	run</source>
+            <translation>选项中按回车	运行</translation>
+        </message>
     </context>
     <context>
         <name>PortfolioWork</name>
         <message>
             <source>No day to trade: no file has %1 rows within the dates asked.</source>
             <translation>没有可交易的日子：所给日期内没有文件满 %1 行。</translation>
+        </message>
+    </context>
+    <context>
+        <name>PredictionChart</name>
+        <message>
+            <source>valid days %1 – %2</source>
+            <translation>有效日 %1 – %2</translation>
+        </message>
+        <message>
+            <source>%1: prediction of %2</source>
+            <translation>%1：%2 的预测</translation>
+        </message>
+        <message>
+            <source>The prediction of %1 for %2: buy point (买点) %3, sell point (抛点) %4</source>
+            <translation>%1 对 %2 的预测：买点 %3，抛点 %4</translation>
+        </message>
+        <message>
+            <source>; no row follows its day yet</source>
+            <translation>；该日之后尚无行情</translation>
+        </message>
+        <message>
+            <source>; valid from %1 to %2</source>
+            <translation>；有效期 %1 至 %2</translation>
+        </message>
+        <message>
+            <source>, scaled at an ex-date to %1 and %2</source>
+            <translation>，除权日起折算为 %1 和 %2</translation>
         </message>
     </context>
     <context>
@@ -2084,6 +2127,14 @@ Ctrl+W	关闭窗口</translation>
     </context>
     <context>
         <name>ProgressLineText</name>
+        <message numerus="yes">
+            <source>
+                <byte value="xd" />%1 of %n file(s)</source>
+            <translation>
+                <numerusform>
+                    <byte value="xd" />%1 / %n 个文件</numerusform>
+            </translation>
+        </message>
         <message numerus="yes">
             <source>
                 <byte value="xd" />%1 of %n file(s)</source>
@@ -2890,6 +2941,26 @@ Exit status: 0 the history and the price files were read, 1 one could not be rea
         <message>
             <source>Market folder for the scorecard</source>
             <translation>记分卡使用的行情文件夹</translation>
+        </message>
+        <message>
+            <source>Scorecard status</source>
+            <translation>记分卡状态</translation>
+        </message>
+        <message>
+            <source>What became of the last row asked for</source>
+            <translation>最近一次所选行的处理结果</translation>
+        </message>
+        <message>
+            <source>One row per saved prediction with its outcome; click a column's head to sort; Enter or a double-click shows the stock's chart with the prediction marked in the scan window</source>
+            <translation>每条保存的预测一行，附其结果；单击列标题排序；回车或双击在扫描窗口的K线图中显示该股票并标出预测</translation>
+        </message>
+        <message>
+            <source>Line %1 (%2) has no price data: nothing to chart.</source>
+            <translation>第 %1 行（%2）没有行情数据，无法显示K线图。</translation>
+        </message>
+        <message>
+            <source>Line %1: %2 shown in the scan window</source>
+            <translation>第 %1 行：%2 已在扫描窗口中显示</translation>
         </message>
     </context>
     <context>

@@ -381,6 +381,46 @@ TEST_F(ScanWindowTest, TheSelectedRowsChartShowsItsLastRowsAndTonightsPoints)
     EXPECT_EQ(window.chartView()->chart()->series().size(), 0);
 }
 
+QStringList seriesNames(const QChart &chart)
+{
+    QStringList names;
+    for (const QAbstractSeries *series : chart.series())
+        names << series->name();
+    return names;
+}
+
+// On the folder shown, the scorecard's prediction needs no new scan: its
+// row is selected and the chart marked, until another row is chosen.
+TEST_F(ScanWindowTest, APredictionOnTheFolderShownSelectsItsRowUntilAnotherIsChosen)
+{
+    const QString market = QStringLiteral(EVENTS_MARKET_DATA);
+    ScanWindow window;
+    scanned(window, market);
+    ChartedPrediction charted;
+    charted.scored.fileName = market + QStringLiteral("/vipdoc/sh/lday/sh600048.day");
+    charted.scored.outcome = Scored::Expired;
+    Prediction &p = charted.scored.prediction;
+    p.date = QDate(2012, 6, 13);
+    p.code = QStringLiteral("600048");
+    p.market = QStringLiteral("sh");
+    p.buyText = QStringLiteral("14");
+    p.buyPoint = 14;
+    p.sellText = QStringLiteral("15.2");
+    p.sellPoint = 15.2L;
+    QSignalSpy rescans(&window, &ScanWindow::scanFinished);
+    window.showPrediction(market, charted);
+    EXPECT_FALSE(window.isScanning());
+    EXPECT_EQ(window.selectedFiles(), QStringList{charted.scored.fileName});
+    EXPECT_TRUE(seriesNames(*window.chartView()->chart()).contains(QStringLiteral("买点 14")));
+    EXPECT_TRUE(window.chartView()->accessibleDescription().contains(QStringLiteral("2012-06-13")));
+
+    const int other = window.table()->currentIndex().row() == 0 ? 1 : 0;
+    window.table()->setCurrentIndex(window.proxy()->index(other, 0));
+    EXPECT_FALSE(seriesNames(*window.chartView()->chart()).contains(QStringLiteral("买点 14")));
+    EXPECT_FALSE(window.chartView()->accessibleDescription().contains(QStringLiteral("2012-06-13")));
+    EXPECT_EQ(rescans.count(), 0);
+}
+
 ScanRow rowOf(const QString &code, ScanRow::Kind kind, std::optional<std::int64_t> closed)
 {
     ScanRow row;

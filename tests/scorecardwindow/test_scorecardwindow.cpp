@@ -1,10 +1,10 @@
 // The scorecard window, found by its controls' accessible names: the
 // summary above, the table of predictions, gains in the market's rising
 // colour (red under Chinese locales), and an export that writes the command's very CSV.
+#include "scorecardlines.h"
 #include "temporaryworkdir.h"
 
 #include "charts/marketcolours.h"
-#include "platform/ansicodec.h"
 #include "scorecard/scorecardcsv.h"
 #include "scorecardwindow/scorecardwindow.h"
 
@@ -17,26 +17,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 namespace {
-
-QByteArray line(const char *date, const char *code, const char *buy, const char *sell)
-{
-    return ansicodec::encode(QStringLiteral("预测\t%1\t模式:1\t%2\t买点\t%3\t卖点\t%4\t震幅\t4.65\t差价\t0.8")
-                                 .arg(QString::fromLatin1(date), QString::fromLatin1(code), QString::fromLatin1(buy),
-                                      QString::fromLatin1(sell)))
-           + "\r\n";
-}
-
-template <typename Widget>
-Widget *named(const QWidget &window, const QString &name)
-{
-    for (Widget *widget : window.findChildren<Widget *>()) {
-        if (widget->accessibleName() == name)
-            return widget;
-    }
-    return nullptr;
-}
 
 class ScorecardWindowTest : public ::testing::Test
 {
@@ -53,8 +36,8 @@ protected:
 
 TEST_F(ScorecardWindowTest, SummaryTableColoursAndExport)
 {
-    workDir.write(QStringLiteral("log.txt"), "------------------\r\n" + line("2010-06-08", "600000", "17.2", "18")
-                                                 + line("2012-06-13", "600048", "14", "15.2") + "\r\n");
+    workDir.write(QStringLiteral("log.txt"), "------------------\r\n" + predictionLine("2010-06-08", "600000", "17.2", "18")
+                                                 + predictionLine("2012-06-13", "600048", "14", "15.2") + "\r\n");
     ScorecardWindow window(request);
     QLabel *summary = named<QLabel>(window, QStringLiteral("Scorecard summary"));
     QTableView *table = named<QTableView>(window, QStringLiteral("Predictions"));
@@ -79,6 +62,33 @@ TEST_F(ScorecardWindowTest, SummaryTableColoursAndExport)
     QFile csv(QStringLiteral("card.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     EXPECT_EQ(csv.readAll(), scorecardCsv(runScorecard(request)));
+}
+
+// Sorting moves the rows: Enter asks for the prediction shown on the row,
+// and a row the scorecard found no prices for asks for nothing.
+TEST_F(ScorecardWindowTest, EnterAsksForTheRowsPredictionUnlessItHasNoData)
+{
+    workDir.write(QStringLiteral("log.txt"), "------------------\r\n" + predictionLine("2010-06-08", "600000", "17.2", "18")
+                                                 + predictionLine("2012-06-13", "600048", "14", "15.2")
+                                                 + predictionLine("2012-06-13", "999999", "14", "15.2") + "\r\n");
+    ScorecardWindow window(request);
+    QStringList asked;
+    QObject::connect(&window, &ScorecardWindow::predictionChosen, [&asked](const ScoredPrediction &scored) {
+        asked << scored.prediction.code + u' ' + scored.fileName.section(u'/', -1);
+    });
+    QTableView *table = named<QTableView>(window, QStringLiteral("Predictions"));
+    QLabel *status = named<QLabel>(window, QStringLiteral("Scorecard status"));
+    ASSERT_TRUE(table && status);
+    table->sortByColumn(0, Qt::DescendingOrder);
+    table->setCurrentIndex(table->model()->index(1, 2));
+    QTest::keyClick(table, Qt::Key_Return);
+    EXPECT_EQ(asked, QStringList{QStringLiteral("600048 sh600048.day")});
+    EXPECT_TRUE(status->text().contains(QStringLiteral("sh600048"))) << status->text().toStdString();
+
+    table->setCurrentIndex(table->model()->index(0, 2));
+    QTest::keyClick(table, Qt::Key_Return);
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_TRUE(status->text().contains(QStringLiteral("no price data"))) << status->text().toStdString();
 }
 
 TEST_F(ScorecardWindowTest, MissingHistorySaysSoAndExportsNothing)
