@@ -126,7 +126,7 @@ EventsSource eventsSourceOf(const QString &dayFileName, const Location &where)
     const quint64 batch = batchAtWork();
     if (batch != 0 && last.batch == batch && last.dayFileName == dayFileName && last.where == where)
         return last.source;
-    const EventsSource source = eventsSourceFound(dayFileName, where);
+    EventsSource source = eventsSourceFound(dayFileName, where);
     if (batch != 0)
         last = {batch, dayFileName, where, source};
     return source;

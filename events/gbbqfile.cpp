@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstddef>
 #include <optional>
 
 namespace {
@@ -37,7 +38,7 @@ struct Clear
     QByteArrayView stock() const { return QByteArrayView(bytes, 1 + kCodeSize); }
     quint32 date() const { return qFromLittleEndian<quint32>(bytes + 8); }
     int category() const { return quint8(bytes[12]); }
-    float figure(int i) const { return qFromLittleEndian<float>(bytes + 13 + 4 * i); }
+    float figure(int i) const { return qFromLittleEndian<float>(bytes + 13 + 4 * std::ptrdiff_t(i)); }
 };
 
 // The shortest decimal that reads back as the same float32, never with an
@@ -190,7 +191,7 @@ template <typename Transform>
 void eachBlock(char *record, Transform transform)
 {
     for (int b = 0; b < kEncipheredBlocks; ++b) {
-        char *const at = record + b * kBlockSize;
+        char *const at = record + std::ptrdiff_t(b) * kBlockSize;
         const events::Block block = transform(
             events::gbbqSchedule(), events::Block{qFromLittleEndian<quint32>(at), qFromLittleEndian<quint32>(at + 4)});
         qToLittleEndian(block.left, at);
@@ -216,7 +217,7 @@ std::shared_ptr<const GbbqBook> gbbqBookOf(const QString &path)
     if (read.size != info.size() || read.modified != info.lastModified() || (!read.book && !read.error))
         read = readFile(path, info);
     if (read.error)
-        throw *read.error;
+        throw EventsFileError(*read.error);
     return read.book;
 }
 

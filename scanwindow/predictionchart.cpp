@@ -22,7 +22,7 @@ struct PredictionChart
 
 // Rows shown after the last valid one: what came of the orders next.
 constexpr int kRowsAfter = 10;
-constexpr qint64 kHalfDayMs = 12 * 3600 * 1000;
+constexpr qint64 kHalfDayMs = qint64(12) * 3600 * 1000;
 
 qreal timeOf(const QDate &date)
 {
