@@ -1,10 +1,7 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the project's .clang-tidy over the program's own
-# sources (app/, startup/, widgets/, commands/, mainwindow/, scanwindow/, backtestwindow/,
-# portfoliowindow/, charts/, guide/,
-# analysis/, account/, backtest/, bars/, events/, log/, platform/, portfolio/,
-# scan/, settings/, stocknames/),
-# using the compile commands of a configured build. Any warning is an error.
+# sources (every folder of layers.txt), using the compile commands of a
+# configured build. Any warning is an error.
 # A file whose translation unit passed before is not checked again
 # (scripts/clang-tidy-cached.py).
 #
@@ -18,4 +15,6 @@ if [ ! -f "$build/compile_commands.json" ]; then
     exit 1
 fi
 root=$(printf '%s' "$PWD" | sed 's/[][\.*^$+?(){}|]/\\&/g')
-scripts/clang-tidy-cached.py "$build" "$PWD" "^$root/(app|startup|widgets|commands|mainwindow|scanwindow|backtestwindow|portfoliowindow|scorecardwindow|charts|guide|account|analysis|backtest|bars|events|log|platform|portfolio|scan|scorecard|settings|stocknames)/[^/]*\.cpp$"
+# Every folder of layers.txt.
+folders=$(grep -E '^(libraries|window):' layers.txt | sed 's/^[a-z]*: *//' | tr -s ' \n' '||' | sed 's/|$//')
+scripts/clang-tidy-cached.py "$build" "$PWD" "^$root/($folders)/[^/]*\.cpp$"
