@@ -1,6 +1,5 @@
 #include "nextdayorderscsv.h"
 
-#include "backtest/tradescsv.h"
 #include "platform/csvfield.h"
 
 #include <QByteArrayList>

@@ -1,7 +1,6 @@
 #include "scorecardcsv.h"
 
 #include "analysis/numbertext.h"
-#include "backtest/tradescsv.h"
 #include "platform/csvfield.h"
 
 #include <QByteArrayList>
