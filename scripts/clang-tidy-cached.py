@@ -5,7 +5,8 @@ pattern, one per core, skipping each file whose translation unit
 already passed once: a later run, in this clone or a fresh one, checks only
 what changed. Any warning fails the run.
 
-Usage: clang-tidy-cached.py BUILD-DIR SOURCE-ROOT PATTERN
+Usage: clang-tidy-cached.py BUILD-DIR SOURCE-ROOT PATTERN HEADER-PATTERN
+(HEADER-PATTERN: the headers whose findings count, as --header-filter)
 """
 import hashlib
 import json
@@ -50,6 +51,7 @@ def unit_key(entry, root, salt):
 
 def main():
     build, root, pattern = sys.argv[1], os.path.realpath(sys.argv[2]), re.compile(sys.argv[3])
+    header_filter = "--header-filter=" + sys.argv[4]
     with open(os.path.join(build, "compile_commands.json")) as f:
         entries = [without_precompiled_header(e) for e in json.load(f) if pattern.search(e["file"])]
     # clang-tidy reads the commands from a database of its own.
@@ -59,7 +61,7 @@ def main():
         json.dump(entries, f)
     version = subprocess.run(["clang-tidy", "--version"], check=True, capture_output=True).stdout
     with open(os.path.join(root, ".clang-tidy"), "rb") as f:
-        salt = version + f.read()
+        salt = version + f.read() + header_filter.replace(root, "<root>").encode()
     passed = passed_dir()
 
     def check(entry):
@@ -67,7 +69,7 @@ def main():
         mark = os.path.join(passed, key)
         if os.path.exists(mark):
             return entry["file"], None
-        run = subprocess.run(["clang-tidy", "-p", database, "--quiet", entry["file"]],
+        run = subprocess.run(["clang-tidy", "-p", database, "--quiet", header_filter, entry["file"]],
                              capture_output=True, text=True)
         findings = run.stdout if (run.returncode != 0 or "warning:" in run.stdout
                                   or "error:" in run.stdout) else None

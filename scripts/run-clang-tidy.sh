@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the project's .clang-tidy over the program's own
-# sources (every folder of layers.txt), using the compile commands of a
-# configured build. Any warning is an error.
+# sources and headers (every folder of layers.txt), using the compile
+# commands of a configured build. Any warning is an error.
 # A file whose translation unit passed before is not checked again
 # (scripts/clang-tidy-cached.py).
 #
@@ -17,4 +17,4 @@ fi
 root=$(printf '%s' "$PWD" | sed 's/[][\.*^$+?(){}|]/\\&/g')
 # Every folder of layers.txt.
 folders=$(grep -E '^(libraries|window):' layers.txt | sed 's/^[a-z]*: *//' | tr -s ' \n' '||' | sed 's/|$//')
-scripts/clang-tidy-cached.py "$build" "$PWD" "^$root/($folders)/[^/]*\.cpp$"
+scripts/clang-tidy-cached.py "$build" "$PWD" "^$root/($folders)/[^/]*\.cpp$" "^$root/($folders)/[^/]*\.h$"

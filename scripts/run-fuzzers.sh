@@ -9,8 +9,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Line tables are enough for a failure's stack trace, and build in much
-# less time than full debugging information.
-line_tables="-O2 -g1 -DNDEBUG"
+# less time than full debugging information. -O1, as libFuzzer's own
+# examples build them: it compiles in less time than -O2.
+line_tables="-O1 -g1 -DNDEBUG"
 
 build=${1:-build-fuzz}
 seconds=${2:-45}

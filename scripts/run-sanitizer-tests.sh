@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 # Line tables are enough for a failure's stack trace, and build in much
 # less time than full debugging information. -O1, as the sanitizers'
 # authors advise: instrumented code compiles in about two thirds of the
-# time at -O2 and still runs fast; the tests' own code, at -O0, in half.
+# time at -O2 and still runs fast.
 line_tables="-O1 -g1 -DNDEBUG"
 
 build=${1:-build-asan}
@@ -23,7 +23,7 @@ export ASAN_OPTIONS=detect_stack_use_after_return=1:check_initialization_order=1
 export UBSAN_OPTIONS=print_stacktrace=1
 
 CXX=g++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPROJECT1_BUILD_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$line_tables" \
-    -DPROJECT1_TEST_PROGRAMS_WHOLE=ON -DPROJECT1_X87_DIFFERENTIAL=OFF -DPROJECT1_TESTS_OPTIMIZATION=-O0 \
+    -DPROJECT1_TEST_PROGRAMS_WHOLE=ON -DPROJECT1_X87_DIFFERENTIAL=OFF \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags"
 cmake --build "$build" -j"$(nproc)"
 (cd "$build" && ctest --output-on-failure -j"$(nproc)")
