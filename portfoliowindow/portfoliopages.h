@@ -13,27 +13,27 @@ enum class PortfolioPage { Equity, Monthly, Report, Positions, Trades, Sweep, Or
 struct PortfolioPageRow
 {
     PortfolioPage page;
+    Qt::Key key;          // with Ctrl
     const char *title;    // the tab's, in context PortfolioWindow
     const char *menuItem; // the View menu's, with its letter
-    Qt::Key key;          // with Ctrl
     const char *stem;     // of the files saved: portfolio-STEM.csv, .png
 };
 
 constexpr PortfolioPageRow kPortfolioPages[] = {
-    {PortfolioPage::Equity, QT_TRANSLATE_NOOP("PortfolioWindow", "Equity"),
-     QT_TRANSLATE_NOOP("PortfolioWindow", "&Equity"), Qt::Key_1, "equity"},
-    {PortfolioPage::Monthly, QT_TRANSLATE_NOOP("PortfolioWindow", "Monthly returns"),
-     QT_TRANSLATE_NOOP("PortfolioWindow", "&Monthly returns"), Qt::Key_2, "monthly"},
-    {PortfolioPage::Report, QT_TRANSLATE_NOOP("PortfolioWindow", "Report"),
-     QT_TRANSLATE_NOOP("PortfolioWindow", "&Report"), Qt::Key_3, "report"},
-    {PortfolioPage::Positions, QT_TRANSLATE_NOOP("PortfolioWindow", "Positions"),
-     QT_TRANSLATE_NOOP("PortfolioWindow", "P&ositions"), Qt::Key_4, "positions"},
-    {PortfolioPage::Trades, QT_TRANSLATE_NOOP("PortfolioWindow", "Trades"),
-     QT_TRANSLATE_NOOP("PortfolioWindow", "&Trades"), Qt::Key_5, "trades"},
-    {PortfolioPage::Sweep, QT_TRANSLATE_NOOP("PortfolioWindow", "Sweep"),
-     QT_TRANSLATE_NOOP("PortfolioWindow", "&Sweep"), Qt::Key_6, "sweep"},
-    {PortfolioPage::Orders, QT_TRANSLATE_NOOP("PortfolioWindow", "Orders"),
-     QT_TRANSLATE_NOOP("PortfolioWindow", "Or&ders"), Qt::Key_7, "orders"},
+    {PortfolioPage::Equity, Qt::Key_1, QT_TRANSLATE_NOOP("PortfolioWindow", "Equity"),
+     QT_TRANSLATE_NOOP("PortfolioWindow", "&Equity"), "equity"},
+    {PortfolioPage::Monthly, Qt::Key_2, QT_TRANSLATE_NOOP("PortfolioWindow", "Monthly returns"),
+     QT_TRANSLATE_NOOP("PortfolioWindow", "&Monthly returns"), "monthly"},
+    {PortfolioPage::Report, Qt::Key_3, QT_TRANSLATE_NOOP("PortfolioWindow", "Report"),
+     QT_TRANSLATE_NOOP("PortfolioWindow", "&Report"), "report"},
+    {PortfolioPage::Positions, Qt::Key_4, QT_TRANSLATE_NOOP("PortfolioWindow", "Positions"),
+     QT_TRANSLATE_NOOP("PortfolioWindow", "P&ositions"), "positions"},
+    {PortfolioPage::Trades, Qt::Key_5, QT_TRANSLATE_NOOP("PortfolioWindow", "Trades"),
+     QT_TRANSLATE_NOOP("PortfolioWindow", "&Trades"), "trades"},
+    {PortfolioPage::Sweep, Qt::Key_6, QT_TRANSLATE_NOOP("PortfolioWindow", "Sweep"),
+     QT_TRANSLATE_NOOP("PortfolioWindow", "&Sweep"), "sweep"},
+    {PortfolioPage::Orders, Qt::Key_7, QT_TRANSLATE_NOOP("PortfolioWindow", "Orders"),
+     QT_TRANSLATE_NOOP("PortfolioWindow", "Or&ders"), "orders"},
 };
 
 constexpr int kPortfolioPageCount = int(std::size(kPortfolioPages));
