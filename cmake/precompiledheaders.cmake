@@ -32,8 +32,8 @@ function(project1_links target pattern result)
 endfunction()
 
 function(project1_precompiles_headers result)
-    # GCC's alone: the clang builds (the fuzzers) are small and cached.
-    if(PROJECT1_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC's and clang's (the fuzzers' build).
+    if(PROJECT1_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
         set(${result} TRUE PARENT_SCOPE)
     else()
         set(${result} FALSE PARENT_SCOPE)

@@ -19,9 +19,8 @@ targets=(numberreading linebreaks historyfile bandanalysis barreader softextende
 
 CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$line_tables" \
     -DPROJECT1_BUILD_FUZZERS=ON -DPROJECT1_BUILD_TESTS=OFF -DPROJECT1_BUILD_BENCHMARKS=OFF
-for target in "${targets[@]}"; do
-    cmake --build "$build" -j"$(nproc)" --target "fuzz_$target"
-done
+# One build of every target keeps both cores busy to the end.
+cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
