@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
+
+// The locale setting for a run in Chinese.
+inline const QStringList kChinese = {QStringLiteral("LC_ALL=zh_CN.UTF-8")};
 
 struct ProgramRun
 {
@@ -36,4 +40,21 @@ inline ProgramRun runProgram(const QStringList &arguments, const QString &direct
     result.out = out.split(u'\n', Qt::SkipEmptyParts);
     result.err = QString::fromUtf8(process.readAllStandardError());
     return result;
+}
+
+// The first line that starts with start, spaces simplified; empty if none.
+inline QString lineStarting(const QStringList &lines, const QString &start)
+{
+    for (const QString &line : lines) {
+        if (line.startsWith(start))
+            return line.simplified();
+    }
+    return QString();
+}
+
+// A file the run wrote; empty if it cannot be read.
+inline QByteArray fileBytes(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

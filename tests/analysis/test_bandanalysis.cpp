@@ -3,6 +3,7 @@
 #include "log/displaylog.h"
 #include "log/textsurface.h"
 #include "platform/localesettings.h"
+#include "rowname.h"
 
 #include <gtest/gtest.h>
 
@@ -36,18 +37,6 @@ struct AnalysisRun
 
     AnalysisInput input;
 };
-
-// A table row's plain-words name as a test name.
-template <typename Row>
-std::string rowName(const ::testing::TestParamInfo<Row> &info)
-{
-    std::string name = info.param.name;
-    for (char &ch : name) {
-        if (!isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    }
-    return name;
-}
 
 class BandAnalysisTest : public ::testing::Test
 {

@@ -1,6 +1,7 @@
 #include "analysis/numbertext.h"
 
 #include "platform/localesettings.h"
+#include "rowname.h"
 
 #include <gtest/gtest.h>
 
@@ -26,15 +27,6 @@ struct Written
 void PrintTo(const Written &w, std::ostream *os)
 {
     *os << w.name;
-}
-
-std::string rowName(const testing::TestParamInfo<Written> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
 }
 
 class WrittenWithPoint : public testing::TestWithParam<Written>
@@ -65,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Written{"twenty digits", 12345678901234567890.0L, "1.23456789012346E19"},
                     Written{"zero", 0, "0"},
                     Written{"negative zero", -0.0L, "0"}),
-    rowName);
+    rowName<Written>);
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, WrittenWithPoint,
@@ -88,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Written{"negative infinity", -std::numeric_limits<Extended>::infinity(), "-INF"},
                     Written{"not a number", std::numeric_limits<Extended>::quiet_NaN(), "NAN"},
                     Written{"unnormal", fromBits(0x3FFF, 0x4000000000000000), "NAN"}),
-    rowName);
+    rowName<Written>);
 
 TEST(NumberTextSeparator, CommaIsWrittenOnlyBeforeAFraction)
 {

@@ -1,10 +1,11 @@
 // The language the command line speaks: Chinese under a Chinese locale,
 // English otherwise or when asked for; the files it writes are the same
 // bytes in every language.
-#include "startup/uilanguage.h"
+#include "frontdata.h"
 #include "platform/textwidth.h"
 #include "programrun.h"
 #include "rowname.h"
+#include "startup/uilanguage.h"
 #include "temporaryworkdir.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,6 @@
 
 namespace {
 
-const QString kPriceFile = QStringLiteral(BARS_TEST_DATA "/ttrc-1985.csv");
-const QStringList kChinese = {QStringLiteral("LC_ALL=zh_CN.UTF-8")};
 const QStringList kEnglish = {};
 
 struct SpeakingCase

@@ -1,6 +1,7 @@
 // The main window's menus: every item does what its key does, shows that
 // key, and leaves the form as it was below the menu bar.
 #include "app/programwindows.h"
+#include "frontdata.h"
 #include "mainwindow/Unit1.h"
 #include "recordingboxes.h"
 #include "rowname.h"
@@ -24,8 +25,6 @@
 #include <QTest>
 
 namespace {
-
-const QString kPriceFile = QStringLiteral(BARS_TEST_DATA "/ttrc-1985.csv");
 
 class MenuTest : public ::testing::Test
 {

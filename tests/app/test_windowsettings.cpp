@@ -5,10 +5,11 @@
 #include "app/programwindows.h"
 #include "backtestwindow/backtestwindow.h"
 #include "charts/figuretable.h"
+#include "frontdata.h"
 #include "scanwindow/scantablemodel.h"
 #include "scanwindow/scanwindow.h"
-#include "settings/settingsfile.h"
 #include "scopedcachehome.h"
+#include "settings/settingsfile.h"
 #include "temporaryworkdir.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,6 @@
 
 namespace {
 
-const QString kDayFile = QStringLiteral(EVENTS_MARKET_DATA "/vipdoc/sh/lday/sh600000.day");
 const QString kEventsFolder = QStringLiteral(EVENTS_MARKET_DATA "/xdxr");
 
 struct WindowCase

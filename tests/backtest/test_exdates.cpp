@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kNone = Trade::kNoRow;
-
 struct ExDateCase
 {
     const char *name;
@@ -28,7 +26,7 @@ struct ExDateCase
     const char *gain;
 };
 
-const Ohlc kSignalDay = {"10.50", "10.60", "10.40", "10.50"};
+const Ohlc kSignalDayInCents = {"10.50", "10.60", "10.40", "10.50"};
 
 // A 10-for-10 bonus issue and a dividend of 0.30 yuan a share, on row 2.
 events::AppliedEvent halving(int row = 2)
@@ -43,32 +41,32 @@ events::AppliedEvent dividend(int row = 2)
 const ExDateCase kCases[] = {
     {"bought after the ex-date at the halved buy point, sold at the halved sell point",
      "10", "11",
-     {kSignalDay, {"10.50", "10.80", "10.20", "10.50"}, {"5.10", "5.30", "4.99", "5.20"}, {"5.20", "5.60", "5.10", "5.40"}},
+     {kSignalDayInCents, {"10.50", "10.80", "10.20", "10.50"}, {"5.10", "5.30", "4.99", "5.20"}, {"5.20", "5.60", "5.10", "5.40"}},
      {halving()}, Outcome::Reached, 2, "5", 3, "5.5", "0.100000"},
     {"bought before the ex-date, the return across it in the exit row's terms",
      "10", "11",
-     {kSignalDay, {"10.50", "10.80", "9.90", "10.50"}, {"5.20", "5.60", "5.10", "5.40"}},
+     {kSignalDayInCents, {"10.50", "10.80", "9.90", "10.50"}, {"5.20", "5.60", "5.10", "5.40"}},
      {halving()}, Outcome::Reached, 1, "10", 2, "5.5", "0.100000"},
     {"expired across the ex-date",
      "10", "11",
-     {kSignalDay, {"10.50", "10.80", "9.90", "10.50"}, {"5.20", "5.30", "5.10", "5.25"}},
+     {kSignalDayInCents, {"10.50", "10.80", "9.90", "10.50"}, {"5.20", "5.30", "5.10", "5.25"}},
      {halving()}, Outcome::Expired, 1, "10", 2, "5.25", "0.050000"},
     {"a point scaled rounds half up: 10.01 halved is 5.01",
      "10.01", "11",
-     {kSignalDay, {"10.50", "10.80", "10.20", "10.50"}, {"5.10", "5.30", "5.01", "5.20"}},
+     {kSignalDayInCents, {"10.50", "10.80", "10.20", "10.50"}, {"5.10", "5.30", "5.01", "5.20"}},
      {halving()}, Outcome::Expired, 2, "5.01", 2, "5.2", "0.037924"},
     {"a dividend: sell 11 becomes 10.67",
      "10", "11",
-     {kSignalDay, {"10.50", "10.80", "9.90", "10.50"}, {"10.20", "10.67", "10.10", "10.40"}},
+     {kSignalDayInCents, {"10.50", "10.80", "9.90", "10.50"}, {"10.20", "10.67", "10.10", "10.40"}},
      {dividend()}, Outcome::Reached, 1, "10", 2, "10.67", "0.100000"},
     {"an event before the signal's row changes nothing",
      "10", "11",
-     {kSignalDay, {"10.50", "10.80", "9.90", "10.50"}, {"10.20", "11.00", "10.10", "10.40"}},
+     {kSignalDayInCents, {"10.50", "10.80", "9.90", "10.50"}, {"10.20", "11.00", "10.10", "10.40"}},
      {halving(0)}, Outcome::Reached, 1, "10", 2, "11", "0.100000"},
     {"unfilled: the halved rows never reach the halved buy point",
      "10", "11",
-     {kSignalDay, {"10.50", "10.80", "10.20", "10.50"}, {"5.20", "5.30", "5.01", "5.20"}},
-     {halving()}, Outcome::Unfilled, kNone, nullptr, kNone, nullptr, nullptr},
+     {kSignalDayInCents, {"10.50", "10.80", "10.20", "10.50"}, {"5.20", "5.30", "5.01", "5.20"}},
+     {halving()}, Outcome::Unfilled, Trade::kNoRow, nullptr, Trade::kNoRow, nullptr, nullptr},
 };
 
 class ExDates : public ::testing::Test

@@ -1,9 +1,10 @@
 // The backtest window's account page, its controls found by their
 // accessible names as a screen reader finds them.
-#include "mainwindow/Unit1.h"
 #include "backtestwindow/accountpage.h"
 #include "backtestwindow/backtestlauncher.h"
 #include "backtestwindow/backtestwindow.h"
+#include "frontdata.h"
+#include "mainwindow/Unit1.h"
 #include "mainwindow/pricefileloader.h"
 #include "recordingboxes.h"
 #include "temporaryworkdir.h"
@@ -25,7 +26,6 @@ namespace {
 
 // 300 rows of 1985 and early 1986: 241 rows analysed; with 100000 yuan the
 // account ends at 122297.24, buy-and-hold at 133945.04.
-const QString kPriceFile = QStringLiteral(BARS_TEST_DATA "/ttrc-1985.csv");
 
 class AccountPageTest : public ::testing::Test
 {

@@ -1,11 +1,12 @@
-#include "mainwindow/Unit1.h"
+#include "backtest/filebacktest.h"
+#include "backtest/summarytext.h"
 #include "backtestwindow/backtestlauncher.h"
 #include "backtestwindow/backtestwindow.h"
 #include "charts/candlechart.h"
 #include "charts/figuretable.h"
+#include "frontdata.h"
+#include "mainwindow/Unit1.h"
 #include "mainwindow/pricefileloader.h"
-#include "backtest/filebacktest.h"
-#include "backtest/summarytext.h"
 #include "namedmarket.h"
 #include "recordingboxes.h"
 #include "temporaryworkdir.h"
@@ -32,7 +33,6 @@
 namespace {
 
 // 300 rows of 1985 and early 1986: 241 days analysed.
-const QString kPriceFile = QStringLiteral(BARS_TEST_DATA "/ttrc-1985.csv");
 
 class BacktestWindowTest : public ::testing::Test
 {

@@ -2,17 +2,29 @@
 // adds the one fault it is about.
 #pragma once
 
+#include "bars/barreader.h"
 #include "platform/ansicodec.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <ostream>
+#include <vector>
 
 // Readable strings in failure messages.
 inline void PrintTo(const QString &text, std::ostream *os)
 {
     *os << '"' << text.toStdString() << '"';
+}
+
+// Every bar read from a file's bytes; code, if given, gets the stock's code.
+inline std::vector<Bar> readAll(const QByteArray &bytes, const QString &name, QString *code = nullptr)
+{
+    std::vector<Bar> bars;
+    const QString stockCode = barreader::readBytes(bytes, name, [&](const Bar &bar) { bars.push_back(bar); });
+    if (code)
+        *code = stockCode;
+    return bars;
 }
 
 namespace barfiles {

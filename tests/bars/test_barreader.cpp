@@ -20,15 +20,6 @@ namespace {
 
 using namespace barfiles;
 
-std::vector<Bar> readAll(const QByteArray &bytes, const QString &name, QString *code = nullptr)
-{
-    std::vector<Bar> bars;
-    const QString stockCode = barreader::readBytes(bytes, name, [&](const Bar &bar) { bars.push_back(bar); });
-    if (code)
-        *code = stockCode;
-    return bars;
-}
-
 // A head and then `count` rows, row i as `rowOf` writes it.
 QByteArray withRows(QByteArray head, int count, const std::function<QByteArray(int)> &rowOf)
 {

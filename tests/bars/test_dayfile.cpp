@@ -19,13 +19,6 @@ namespace {
 using namespace dayfiles;
 using barfiles::kEnoughRows;
 
-std::vector<Bar> readAll(const QByteArray &bytes, const QString &name)
-{
-    std::vector<Bar> bars;
-    barreader::readBytes(bytes, name, [&](const Bar &bar) { bars.push_back(bar); });
-    return bars;
-}
-
 // Catches the notes posted while it lives.
 class NoteCatcher
 {

@@ -1,5 +1,6 @@
 // The backtest command as a user runs it: the real program, no display.
 #include "bars/barfiles.h"
+#include "frontdata.h"
 #include "programrun.h"
 #include "rowname.h"
 #include "temporaryworkdir.h"
@@ -14,7 +15,6 @@ namespace {
 // 300 rows of 1985 and early 1986, and its counts in the summary's order:
 // days, not worth, errors, inverted, predictions, unfilled, reached,
 // expired, open.
-const QString kPriceFile = QStringLiteral(BARS_TEST_DATA "/ttrc-1985.csv");
 const QString kOneFileCounts = QStringLiteral("all 241 114 0 0 127 23 66 28 10");
 const QString kTwoFilesCounts = QStringLiteral("all 482 228 0 0 254 46 132 56 20");
 const QString kOverlapNote = QStringLiteral("Predictions on consecutive days overlap, and each of them is counted.");
@@ -106,26 +106,26 @@ TEST_F(BacktestCommandTest, UnwritableTradesFileIsStatusOne)
     EXPECT_TRUE(result.err.startsWith(QStringLiteral("Cannot write missing/trades.csv"))) << result.err.toStdString();
 }
 
-struct UsageCase
+struct BacktestUsageCase
 {
     const char *name;
     QStringList arguments;
     const char *message;
 };
 
-void PrintTo(const UsageCase &c, std::ostream *os)
+void PrintTo(const BacktestUsageCase &c, std::ostream *os)
 {
     *os << c.name;
 }
 
-const UsageCase kUsageCases[] = {
+const BacktestUsageCase kBacktestUsageCases[] = {
     {"horizon zero", {"backtest", "--horizon", "0", "list"}, "--horizon needs a whole number of rows from 1 on"},
     {"horizon not a number", {"backtest", "--horizon", "ten", "list"}, "--horizon needs a whole number"},
     {"no file", {"backtest"}, "No price file named."},
     {"unknown option", {"backtest", "--fees", "list"}, "Unknown option 'fees'."},
 };
 
-class BacktestUsage : public BacktestCommandTest, public ::testing::WithParamInterface<UsageCase>
+class BacktestUsage : public BacktestCommandTest, public ::testing::WithParamInterface<BacktestUsageCase>
 {
 };
 
@@ -137,6 +137,6 @@ TEST_P(BacktestUsage, IsStatusTwoWithAMessage)
     EXPECT_TRUE(result.out.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(BacktestCommand, BacktestUsage, ::testing::ValuesIn(kUsageCases), rowName<UsageCase>);
+INSTANTIATE_TEST_SUITE_P(BacktestCommand, BacktestUsage, ::testing::ValuesIn(kBacktestUsageCases), rowName<BacktestUsageCase>);
 
 } // namespace

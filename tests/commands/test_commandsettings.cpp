@@ -2,6 +2,7 @@
 // of the trader's settings; an option given overrides its setting for that
 // run only. Checked on a real day file (sh600000) whose events file lies
 // in a folder of its own, away from the day file.
+#include "frontdata.h"
 #include "programrun.h"
 #include "temporaryworkdir.h"
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-const QString kDayFile = QStringLiteral(EVENTS_MARKET_DATA "/vipdoc/sh/lday/sh600000.day");
 const QString kEventsFolder = QStringLiteral(EVENTS_MARKET_DATA "/xdxr");
 
 // The closed predictions (reached + expired) of sh600000 by horizon, with
@@ -92,7 +92,7 @@ int scanClosed(const ProgramRun &, const TemporaryWorkDir &workDir)
     return lines.size() > 1 ? lines[1].split(',').value(12).toInt() : -1;
 }
 
-const Command kCommands[] = {
+const Command kSettingCommands[] = {
     {"backtest", {QStringLiteral("backtest")}, backtestClosed},
     {"scan", {QStringLiteral("scan"), QStringLiteral("--no-cache"), QStringLiteral("--csv"), QStringLiteral("scan.csv")},
      scanClosed},
@@ -146,6 +146,6 @@ std::string caseName(const ::testing::TestParamInfo<std::tuple<Command, SettingC
 }
 
 INSTANTIATE_TEST_SUITE_P(BacktestAndScan, CommandSettings,
-                         ::testing::Combine(::testing::ValuesIn(kCommands), ::testing::ValuesIn(kCases)), caseName);
+                         ::testing::Combine(::testing::ValuesIn(kSettingCommands), ::testing::ValuesIn(kCases)), caseName);
 
 } // namespace

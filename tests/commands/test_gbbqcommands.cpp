@@ -29,12 +29,6 @@ const std::pair<const char *, QByteArray> kCsvEvents[] = {
                  "20140522,1,2.94,0,5,0\n"},
 };
 
-QByteArray fileBytes(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void copyDayFiles(const TemporaryWorkDir &market)
 {
     for (const char *stock : kStocks) {
@@ -76,7 +70,7 @@ struct CommandCase
     QStringList arguments;
 };
 
-const CommandCase kCommands[] = {
+const CommandCase kGbbqCommands[] = {
     {"analyse", {QStringLiteral("analyse")}},
     {"backtest", {QStringLiteral("backtest")}},
     {"simulate", {QStringLiteral("simulate"), QStringLiteral("--horizon"), QStringLiteral("40")}},
@@ -107,7 +101,7 @@ TEST_P(GbbqCommands, PrintWhatTheSameEventsAsCsvFilesGive)
     EXPECT_EQ(runIn(gbbq, GetParam().arguments).out, fromGbbq.out);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gbbq, GbbqCommands, ::testing::ValuesIn(kCommands), rowName<CommandCase>);
+INSTANTIATE_TEST_SUITE_P(Gbbq, GbbqCommands, ::testing::ValuesIn(kGbbqCommands), rowName<CommandCase>);
 
 TEST(GbbqCommandsTest, ADamagedGbbqFailsItsStocksAloneAndCsvEventsStillWork)
 {

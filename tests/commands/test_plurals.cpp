@@ -3,6 +3,7 @@
 // translations built in for the texts of the windows.
 #include "bars/barfiles.h"
 #include "bars/dayfiles.h"
+#include "frontdata.h"
 #include "programrun.h"
 #include "rowname.h"
 #include "temporaryworkdir.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-const QString kPriceFile = QStringLiteral(BARS_TEST_DATA "/ttrc-1985.csv");
-const QStringList kChinese = {QStringLiteral("LC_ALL=zh_CN.UTF-8")};
 const QStringList kEnglish = {};
 
 struct CountCase

@@ -45,15 +45,6 @@ protected:
     TemporaryWorkDir workDir;
 };
 
-QString lineStarting(const QStringList &lines, const QString &start)
-{
-    for (const QString &line : lines) {
-        if (line.startsWith(start))
-            return line.simplified();
-    }
-    return QString();
-}
-
 // One stock, one slot, no minimum: simulate's account of the same file
 // (122,297.24 yuan, 20 positions), beside the index's closes scaled.
 TEST_F(PortfolioCommand, OneStockIsItsAccountBesideTheIndex)
@@ -155,14 +146,14 @@ TEST_F(PortfolioCommand, OrdersAreWhatTheLastDayLeavesAndASweepsAreItsFirstCombi
     EXPECT_EQ(swept.out.size(), 1 + 4) << "the sweep's lines only";
 }
 
-struct UsageCase
+struct PortfolioUsageCase
 {
     const char *name;
     QStringList arguments;
     int status;
 };
 
-const UsageCase kBadUsage[] = {
+const PortfolioUsageCase kPortfolioBadUsage[] = {
     {"no positions", {QStringLiteral("--positions"), QStringLiteral("0")}, 2},
     {"a list with a hole", {QStringLiteral("--horizon"), QStringLiteral("5,,10")}, 2},
     {"a list with a count beyond its bound", {QStringLiteral("--positions"), QStringLiteral("2,1001")}, 2},
@@ -174,7 +165,7 @@ const UsageCase kBadUsage[] = {
     {"no day left", {QStringLiteral("--from"), QStringLiteral("1990-01-01")}, 1},
 };
 
-class PortfolioUsage : public PortfolioCommand, public ::testing::WithParamInterface<UsageCase>
+class PortfolioUsage : public PortfolioCommand, public ::testing::WithParamInterface<PortfolioUsageCase>
 {
 };
 
@@ -186,7 +177,7 @@ TEST_P(PortfolioUsage, FailsWithItsStatusAndNoReport)
     EXPECT_TRUE(result.out.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(PortfolioCommand, PortfolioUsage, ::testing::ValuesIn(kBadUsage), rowName<UsageCase>);
+INSTANTIATE_TEST_SUITE_P(PortfolioCommand, PortfolioUsage, ::testing::ValuesIn(kPortfolioBadUsage), rowName<PortfolioUsageCase>);
 
 class PortfolioBounds : public PortfolioCommand, public ::testing::WithParamInterface<BoundCase>
 {

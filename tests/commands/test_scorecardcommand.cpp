@@ -13,7 +13,6 @@
 namespace {
 
 const QString kMarket = QStringLiteral(EVENTS_MARKET_DATA);
-const QStringList kChinese = {QStringLiteral("LC_ALL=zh_CN.UTF-8")};
 
 QByteArray line(const char *date, const char *code, const char *buy, const char *sell)
 {

@@ -1,4 +1,5 @@
 // The simulate command as a user runs it: the real program, no display.
+#include "frontdata.h"
 #include "programrun.h"
 #include "rowname.h"
 #include "temporaryworkdir.h"
@@ -10,16 +11,6 @@
 namespace {
 
 // 300 rows of 1985 and early 1986: 241 analysed rows, 20 positions.
-const QString kPriceFile = QStringLiteral(BARS_TEST_DATA "/ttrc-1985.csv");
-
-QString lineStarting(const QStringList &lines, const QString &start)
-{
-    for (const QString &line : lines) {
-        if (line.startsWith(start))
-            return line.simplified();
-    }
-    return QString();
-}
 
 TEST(SimulateCommand, ReportsTheAccountBesideBuyAndHold)
 {
@@ -84,13 +75,13 @@ TEST(SimulateCommand, ADamagedSettingsFileIsReportedOnceAndItsDefaultsUsed)
     EXPECT_EQ(lineStarting(result.out, QStringLiteral("Final equity")), QStringLiteral("Final equity 122297.24 133945.04"));
 }
 
-struct UsageCase
+struct SimulateUsageCase
 {
     const char *name;
     QStringList arguments;
 };
 
-const UsageCase kBadUsage[] = {
+const SimulateUsageCase kSimulateBadUsage[] = {
     {"capital in an exponent", {QStringLiteral("--capital"), QStringLiteral("1e5")}},
     {"capital below a fen", {QStringLiteral("--capital"), QStringLiteral("100.001")}},
     {"no capital", {QStringLiteral("--capital"), QStringLiteral("0")}},
@@ -100,7 +91,7 @@ const UsageCase kBadUsage[] = {
     {"a negative minimum", {QStringLiteral("--min-commission"), QStringLiteral("-5")}},
 };
 
-class SimulateUsage : public ::testing::TestWithParam<UsageCase>
+class SimulateUsage : public ::testing::TestWithParam<SimulateUsageCase>
 {
 };
 
@@ -112,7 +103,7 @@ TEST_P(SimulateUsage, BadOptionsAreUsageErrors)
     EXPECT_TRUE(result.out.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(SimulateCommand, SimulateUsage, ::testing::ValuesIn(kBadUsage), rowName<UsageCase>);
+INSTANTIATE_TEST_SUITE_P(SimulateCommand, SimulateUsage, ::testing::ValuesIn(kSimulateBadUsage), rowName<SimulateUsageCase>);
 
 TEST(SimulateCommand, WritesTradesAndEquityAsCsv)
 {

@@ -1,6 +1,7 @@
 // simulate on a real day file (sh600000) with and without its events file
 // (xdxr/ beside vipdoc/: 3.5 bonus shares and 0.05 yuan per 10 shares on
 // 2010-06-10, 3 and 1.60 on 2011-06-03).
+#include "frontdata.h"
 #include "programrun.h"
 #include "temporaryworkdir.h"
 
@@ -10,14 +11,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-const QString kDayFile = QStringLiteral(EVENTS_MARKET_DATA "/vipdoc/sh/lday/sh600000.day");
-
-QByteArray fileBytes(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool hasLine(const QStringList &lines, const QString &pattern)
 {

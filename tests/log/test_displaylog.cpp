@@ -1,3 +1,4 @@
+#include "literalbytes.h"
 #include "log/displaylog.h"
 #include "log/linebreaks.h"
 #include "log/textsurface.h"
@@ -16,13 +17,6 @@ namespace {
 QByteArray hex(const char *digits)
 {
     return QByteArray::fromHex(digits);
-}
-
-// Bytes of a literal, embedded NULs included.
-template <std::size_t N>
-QByteArray bytesOf(const char (&text)[N])
-{
-    return QByteArray(text, qsizetype(N - 1));
 }
 
 std::string str(const QByteArray &bytes)

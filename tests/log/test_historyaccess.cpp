@@ -14,8 +14,6 @@ namespace {
 
 constexpr uid_t kNobody = 65534;
 constexpr int kCannotDrop = 77;
-const QString kLog = QStringLiteral("log.txt");
-const QByteArray kOld = "old line\r\n";
 const QByteArray kMissing = "<missing>";
 
 using historycommands::clear;
@@ -137,17 +135,17 @@ TEST_P(UnprivilegedUser, GetsTheSystemsAnswerAndLeavesTheFileAsItWas)
     EXPECT_EQ(entries().size(), row.fileAfter == kMissing ? 0 : 1) << "a temporary file was left behind";
 }
 
-const char kNoCreate[] = "Cannot create file \"%1\". Permission denied";
-const char kNoOpen[] = "Cannot open file \"%1\". Permission denied";
+const char kNoCreateDenied[] = "Cannot create file \"%1\". Permission denied";
+const char kNoOpenDenied[] = "Cannot open file \"%1\". Permission denied";
 
 const AccessRow kAccess[] = {
     {"ReadOnlyFileSave", kReadOnlyFile, save, "saved", kOld},
     {"ReadOnlyFileView", kReadOnlyFile, view, "old line\r\n", kOld},
-    {"ReadOnlyFileClear", kReadOnlyFile, clear, kNoCreate, kOld},
+    {"ReadOnlyFileClear", kReadOnlyFile, clear, kNoCreateDenied, kOld},
     {"UnwritableDirectorySave", kFileInForeignDir, save, "saved", kOld},
-    {"UnwritableDirectoryClear", kFileInForeignDir, clear, kNoCreate, kOld},
-    {"UnwritableDirectoryClearCreatesNothing", kNoFileInForeignDir, clear, kNoCreate, kMissing},
-    {"UnreadableFileView", kUnreadableFile, view, kNoOpen, kOld},
+    {"UnwritableDirectoryClear", kFileInForeignDir, clear, kNoCreateDenied, kOld},
+    {"UnwritableDirectoryClearCreatesNothing", kNoFileInForeignDir, clear, kNoCreateDenied, kMissing},
+    {"UnreadableFileView", kUnreadableFile, view, kNoOpenDenied, kOld},
     {"UnreadableFileSave", kUnreadableFile, save, "saved", kOld},
     {"WritableFileSave", kWritableFile, save, "saved", kOld + "------------------\r\nx\r\n\r\n"},
     {"WritableFileClear", kWritableFile, clear, "cleared", ""},

@@ -6,10 +6,9 @@
 
 namespace {
 
-const QString kLog = QStringLiteral("log.txt");
-const QByteArray kSep = raw("------------------\r\n");
+const QByteArray kSep = bytesOf("------------------\r\n");
 // "预测" and "买点" in GBK, and a prediction-like line holding them.
-const QByteArray kGbkWords = raw("\xd4\xa4\xb2\xe2\xc2\xf2\xb5\xe3");
+const QByteArray kGbkWords = bytesOf("\xd4\xa4\xb2\xe2\xc2\xf2\xb5\xe3");
 const QByteArray kGbkLine = "2024-01-05\t" + kGbkWords + "\t600000\t12.34\t12.9\r\n";
 
 // A block as the program writes it for a display log holding `display`.
@@ -57,18 +56,18 @@ TEST_P(SaveLayout, AppendsOneBlockBehindTheNormalisedOldLines)
 }
 
 const LayoutRow kLayouts[] = {
-    {"EmptyDisplayOnEmptyFile", "", "", raw("------------------\r\n\r\n")},
-    {"OneLine", "", "L1\r\n", raw("------------------\r\nL1\r\n\r\n")},
+    {"EmptyDisplayOnEmptyFile", "", "", bytesOf("------------------\r\n\r\n")},
+    {"OneLine", "", "L1\r\n", bytesOf("------------------\r\nL1\r\n\r\n")},
     {"EmptyDisplayAfterHistory", "old\r\n", "", "old\r\n" + block("")},
     {"ProgramWrittenFileKeptByteForByte", block("P1\r\n") + block(""), "P2\r\n",
      block("P1\r\n") + block("") + block("P2\r\n")},
     {"LfOnlyWithoutFinalBreak", "a\nb", "x\r\n", "a\r\nb\r\n" + block("x\r\n")},
     {"LoneCrAndLfCrAsTwoBreaks", "a\rb\n\rc\r\n", "x\r\n", "a\r\nb\r\n\r\nc\r\n" + block("x\r\n")},
-    {"NulEndsOldContent", raw("a\r\nb\0c\r\nd\r\n"), "x\r\n", "a\r\nb\r\n" + block("x\r\n")},
-    {"NulAtStartDropsEverything", raw("\0a\r\n"), "x\r\n", block("x\r\n")},
+    {"NulEndsOldContent", bytesOf("a\r\nb\0c\r\nd\r\n"), "x\r\n", "a\r\nb\r\n" + block("x\r\n")},
+    {"NulAtStartDropsEverything", bytesOf("\0a\r\n"), "x\r\n", block("x\r\n")},
     {"GbkByteForByte", kGbkLine + kGbkLine, kGbkLine, kGbkLine + kGbkLine + block(kGbkLine)},
-    {"InvalidBytesPassThrough", raw("\x80\xff\x81\r\n\xfe"), raw("\xff\x80\r\n\x81"),
-     raw("\x80\xff\x81\r\n\xfe\r\n") + block(raw("\xff\x80\r\n\x81"))},
+    {"InvalidBytesPassThrough", bytesOf("\x80\xff\x81\r\n\xfe"), bytesOf("\xff\x80\r\n\x81"),
+     bytesOf("\x80\xff\x81\r\n\xfe\r\n") + block(bytesOf("\xff\x80\r\n\x81"))},
     {"PartialLastDisplayLine", "", "L1\r\nabc", kSep + "L1\r\nabc\r\n"},
     {"DisplayTextWrittenVerbatim", "", "a\nb\rc", kSep + "a\nb\rc\r\n"},
 };
@@ -135,13 +134,13 @@ INSTANTIATE_TEST_SUITE_P(History, ViewThenSave, ::testing::Values(0, 1, 7));
 
 TEST_F(HistoryFileBytes, ViewShowsLfOnlyLinesWithCrLfAndNothingFromNulOn)
 {
-    put(kLog, raw("a\nb\nc\0d\ne"));
+    put(kLog, bytesOf("a\nb\nc\0d\ne"));
     EXPECT_EQ(view(), "a\r\nb\r\nc");
 }
 
 TEST_F(HistoryFileBytes, ReadGivesTheFileUnchanged)
 {
-    const QByteArray bytes = raw("a\nb\r\0\xff") + kGbkLine;
+    const QByteArray bytes = bytesOf("a\nb\r\0\xff") + kGbkLine;
     put(kLog, bytes);
     EXPECT_EQ(history_.read(), bytes);
     put(kLog, "");
@@ -187,7 +186,7 @@ TEST_F(HistoryFileBytes, MissingFileSaveCreatesNothingUntilClear)
     history_.clear(worklist);
     EXPECT_EQ(take(kLog), "");
     history_.save(worklist, "");
-    EXPECT_EQ(take(kLog), raw("------------------\r\n\r\n"));
+    EXPECT_EQ(take(kLog), bytesOf("------------------\r\n\r\n"));
 }
 
 // The messages carry the file's full path and the system's reason.

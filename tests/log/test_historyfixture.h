@@ -2,6 +2,8 @@
 // helpers to put and take the bytes and modes of files in it.
 #pragma once
 
+#include "literalbytes.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -23,12 +25,11 @@ inline void PrintTo(const QString &text, std::ostream *os)
     *os << ::testing::PrintToString(text.toStdString());
 }
 
-// Bytes of a literal, embedded NULs included.
-template <std::size_t N>
-QByteArray raw(const char (&text)[N])
-{
-    return QByteArray(text, qsizetype(N - 1));
-}
+// The history file each test works on, in the current directory.
+inline const QString kLog = QStringLiteral("log.txt");
+// A history's line before the test, and the block a save of "x" adds.
+inline const QByteArray kOld = "old line\r\n";
+inline const QByteArray kBlock = "------------------\r\nx\r\n\r\n";
 
 inline void put(const QString &name, const QByteArray &bytes)
 {

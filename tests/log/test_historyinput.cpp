@@ -7,7 +7,6 @@
 
 namespace {
 
-const QString kLog = QStringLiteral("log.txt");
 
 struct ContentRow
 {
@@ -58,10 +57,10 @@ const ContentRow kContents[] = {
     {"LoneCrs", "a\rb\rc\r"},
     {"LfCrPairs", "a\n\rb\n\r\n\rc"},
     {"NoFinalBreak", "a\r\nbcdefg"},
-    {"NulInTheMiddle", raw("ab\r\ncd\0ef\r\ngh\n")},
-    {"NulRightAfterLineFeed", raw("ab\n\0cd\n")},
+    {"NulInTheMiddle", bytesOf("ab\r\ncd\0ef\r\ngh\n")},
+    {"NulRightAfterLineFeed", bytesOf("ab\n\0cd\n")},
     {"OnlyBreaks", "\r\n\n\r\r\r\n"},
-    {"GbkAndInvalidBytes", raw("\xd4\xa4\xb2\xe2\r\n\xff\x80\n\xfe")},
+    {"GbkAndInvalidBytes", bytesOf("\xd4\xa4\xb2\xe2\r\n\xff\x80\n\xfe")},
     {"SavedForm", "ab\r\n\r\ncd\r\n"},
     {"SavedFormButTheLastBreak", "ab\r\ncd"},
     {"EndsWithLoneCr", "ab\r\ncd\r"},

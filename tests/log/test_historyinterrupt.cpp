@@ -16,7 +16,6 @@
 
 namespace {
 
-const QString kLog = QStringLiteral("log.txt");
 const QByteArray kBlockText = "2024-01-05\t\xd4\xa4\xb2\xe2\t600000\t12.34\t12.9\r\n";
 
 // A history of about `size` bytes as the program writes it.

@@ -20,9 +20,6 @@ namespace {
 
 using std::chrono::milliseconds;
 
-const QString kLog = QStringLiteral("log.txt");
-const QByteArray kOld = "old line\r\n";
-const QByteArray kBlock = "------------------\r\nx\r\n\r\n";
 
 // A child process that takes the lock on log.txt, says so, keeps it for a
 // while and then ends; the parent waits for the lock to be taken.
@@ -92,17 +89,17 @@ TEST_P(LockedByAnother, WaitsBrieflyThenCountsAsHeldOpen)
 
 constexpr milliseconds kMoment{300};
 constexpr milliseconds kLong{5000};
-const char kNoOpen[] = "Cannot open file \"%1\". Resource temporarily unavailable";
-const char kNoCreate[] = "Cannot create file \"%1\". Resource temporarily unavailable";
+const char kNoOpenBusy[] = "Cannot open file \"%1\". Resource temporarily unavailable";
+const char kNoCreateBusy[] = "Cannot create file \"%1\". Resource temporarily unavailable";
 
 const LockRow kLocks[] = {
     {"SaveWaitsForAWriterThatFinishes", LOCK_EX, kMoment, save, "saved", kOld + kBlock},
     {"SaveGivesUpOnAWriterThatStays", LOCK_EX, kLong, save, "saved", kOld},
     {"SaveGivesUpOnAReaderThatStays", LOCK_SH, kLong, save, "saved", kOld},
     {"ViewWaitsForAWriterThatFinishes", LOCK_EX, kMoment, view, "old line\r\n", kOld},
-    {"ViewFailsOnAWriterThatStays", LOCK_EX, kLong, view, kNoOpen, kOld},
+    {"ViewFailsOnAWriterThatStays", LOCK_EX, kLong, view, kNoOpenBusy, kOld},
     {"ViewSharesWithAReader", LOCK_SH, kLong, view, "old line\r\n", kOld},
-    {"ClearFailsOnAReaderThatStays", LOCK_SH, kLong, clear, kNoCreate, kOld},
+    {"ClearFailsOnAReaderThatStays", LOCK_SH, kLong, clear, kNoCreateBusy, kOld},
     {"ClearWaitsForAReaderThatFinishes", LOCK_SH, kMoment, clear, "cleared", ""},
 };
 

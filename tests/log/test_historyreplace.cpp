@@ -8,8 +8,6 @@
 
 namespace {
 
-const QString kLog = QStringLiteral("log.txt");
-const QByteArray kOld = "old line\r\n";
 const QByteArray kSaved = "old line\r\n------------------\r\nx\r\n\r\n";
 
 using HistoryReplace = HistoryDir;

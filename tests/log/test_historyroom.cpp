@@ -16,8 +16,6 @@
 
 namespace {
 
-const QString kLog = QStringLiteral("log.txt");
-const QByteArray kBlock = "------------------\r\nx\r\n\r\n";
 constexpr int kCannotMount = 77;
 constexpr int kMismatch = 1;
 const char kTinySize[] = "size=2m";

@@ -15,7 +15,6 @@
 
 namespace {
 
-const QString kLog = QStringLiteral("log.txt");
 constexpr unsigned kBlockedSeconds = 20;
 constexpr unsigned kZeroMajor = 1; // /dev/zero's numbers on Linux
 constexpr unsigned kZeroMinor = 5;

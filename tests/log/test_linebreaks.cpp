@@ -1,3 +1,4 @@
+#include "literalbytes.h"
 #include "log/linebreaks.h"
 
 #include <gtest/gtest.h>
@@ -7,13 +8,6 @@
 #include <vector>
 
 namespace {
-
-// Bytes of a literal, embedded NULs included.
-template <std::size_t N>
-QByteArray bytesOf(const char (&text)[N])
-{
-    return QByteArray(text, qsizetype(N - 1));
-}
 
 std::vector<std::string> strings(const QByteArrayList &lines)
 {

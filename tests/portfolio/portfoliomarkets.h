@@ -8,6 +8,24 @@
 
 #include <QStringList>
 
+// A day without a prediction, and one whose low fills an order at 10.
+inline const Day kIdle = {"10.5", "10.6", "10.4", "10.5"};
+inline const Day kFills = {"10.5", "10.6", "9.9", "10.5"};
+
+// The day predicting a buy and a sell point.
+inline Day predicting(Day day, const char *buy, const char *sell)
+{
+    day.buy = buy;
+    day.sell = sell;
+    return day;
+}
+
+// The d-th day after 2024-03-01.
+inline QDate day(int d)
+{
+    return QDate(2024, 3, 1).addDays(d);
+}
+
 // A stock whose rows start on 2024-01-01, one a day, the first analysed.
 inline PortfolioStock stock(const char *market, const char *code, const std::vector<Day> &days)
 {

@@ -1,14 +1,11 @@
 // The benchmark on the portfolio's days, worked by hand.
+#include "portfoliomarkets.h"
+
 #include "portfolio/benchmark.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QDate day(int d)
-{
-    return QDate(2024, 3, 1).addDays(d);
-}
 
 Price units(const char *text)
 {

@@ -1,4 +1,6 @@
 // Which files are traded and on which days the portfolio runs.
+#include "portfoliomarkets.h"
+
 #include "portfolio/calendar.h"
 #include "portfolio/indexfiles.h"
 
@@ -14,11 +16,6 @@ TEST(IndexFiles, IndicesByTheirCodesWhateverTheFolderOrFormat)
     for (const char *name : {"sh600000.day", "sz000001.day", "sz300750.day", "bj430047.day", "sh688001.day",
                              "sh000300x.day", "ttrc.csv", "sh0003.day", "sz399.day"})
         EXPECT_FALSE(isIndexFile(QString::fromLatin1(name))) << name;
-}
-
-QDate day(int d)
-{
-    return QDate(2024, 3, 1).addDays(d);
 }
 
 std::vector<QDate> days(std::initializer_list<int> numbers)

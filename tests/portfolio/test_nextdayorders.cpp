@@ -14,16 +14,6 @@
 
 namespace {
 
-const Day kIdle = {"10.5", "10.6", "10.4", "10.5"};
-const Day kFills = {"10.5", "10.6", "9.9", "10.5"};
-
-Day predicting(Day day, const char *buy, const char *sell)
-{
-    day.buy = buy;
-    day.sell = sell;
-    return day;
-}
-
 PortfolioRules marketRules()
 {
     PortfolioRules rules;
@@ -42,7 +32,7 @@ PortfolioRules marketRules()
 // the evening's equity 20,994.91 + 900 × 10.50 = 30,444.91 / 3 = 10,148.30.
 // sz000001's order, placed first, is worked first though its code comes
 // after sh600003's; it has rows 5 … 9 left, sh600003's rows 6 … 10.
-std::vector<PortfolioStock> market()
+std::vector<PortfolioStock> threeStocks()
 {
     return {
         stock("sh", "600001", {kIdle, kIdle, predicting(kIdle, "10", "11"), kFills, kIdle, kIdle, kIdle}),
@@ -63,7 +53,7 @@ const QByteArray kMarketCsv = "action,market,code,name,price,sell_point,shares,b
 
 TEST(NextDayOrders, ASellForEachHeldStockThenTheBuysInTheOrderPlaced)
 {
-    const std::vector<PortfolioStock> stocks = market();
+    const std::vector<PortfolioStock> stocks = threeStocks();
     const PortfolioRules rules = marketRules();
     const PortfolioResult result = runOf(stocks, rules);
     ASSERT_EQ(tradesText(stocks, result), QStringList({"sh600001 bought 4 at 10.00 x 900"}));
@@ -73,7 +63,7 @@ TEST(NextDayOrders, ASellForEachHeldStockThenTheBuysInTheOrderPlaced)
 
 TEST(NextDayOrders, ANameFoundFillsItsColumnQuotedWhereItNeedsTo)
 {
-    std::vector<PortfolioStock> stocks = market();
+    std::vector<PortfolioStock> stocks = threeStocks();
     const PortfolioRules rules = marketRules();
     for (PortfolioStock &stock : stocks) {
         if (stock.market == QLatin1String("sh") && stock.code == QLatin1String("600001"))
@@ -100,7 +90,7 @@ TEST(NextDayOrders, APositionPastItsLastRowHasOneRowLeft)
     holding.sellPoint = price("11");
     holding.lastRow = 4;
     evening.held.push_back({0, holding, 5});
-    const std::vector<NextDayOrder> orders = nextDayOrders(market(), evening, marketRules().account);
+    const std::vector<NextDayOrder> orders = nextDayOrders(threeStocks(), evening, marketRules().account);
     ASSERT_EQ(orders.size(), 1U);
     EXPECT_EQ(orders[0].rowsLeft, 1);
     EXPECT_EQ(orders[0].shares, 550) << "the bonus shares are sold with the rest";
@@ -153,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(NextDayOrders, NextDayShares, ::testing::ValuesIn(kShar
 
 TEST(NextDayOrders, TheReportsSectionListsTheSameRows)
 {
-    const std::vector<PortfolioStock> stocks = market();
+    const std::vector<PortfolioStock> stocks = threeStocks();
     const PortfolioRules rules = marketRules();
     const QString text = nextDayOrdersText(nextDayOrders(stocks, runOf(stocks, rules).evening, rules.account));
     EXPECT_EQ(text.toStdString(),
@@ -170,7 +160,7 @@ TEST(NextDayOrders, TheReportsSectionListsTheSameRows)
 TEST(NextDayOrders, OfASweepAreItsFirstCombinations)
 {
     PortfolioMarket swept;
-    swept.stocks = market();
+    swept.stocks = threeStocks();
     swept.records = {std::vector<TrackRecord>(3), std::vector<TrackRecord>(3)};
     PortfolioRules rules = marketRules();
     const std::vector<SweepLine> lines = sweepPortfolio(swept, calendarOf(6), {3, 1}, {5, 2}, rules, QDate(), {});

@@ -12,23 +12,14 @@
 
 namespace {
 
-const Day kIdle = {"10.5", "10.6", "10.4", "10.5"};
-const Day kFills = {"10.5", "10.6", "9.9", "10.5"};
 const Day kReaches = {"10.5", "11.2", "10.4", "11"};
-
-Day predicting(Day day)
-{
-    day.buy = "10";
-    day.sell = "11";
-    return day;
-}
 
 // sz000001 buys 500 at 10 on day 2 and sells at 11 on day 3; sh600001,
 // with the second slot, buys on day 4 and is open at the end.
-std::vector<PortfolioStock> market()
+std::vector<PortfolioStock> twoStocks()
 {
-    return {stock("sh", "600001", {kIdle, kIdle, predicting(kIdle), kFills, kIdle}),
-            stock("sz", "000001", {predicting(kIdle), kFills, kReaches, kIdle, kIdle})};
+    return {stock("sh", "600001", {kIdle, kIdle, predicting(kIdle, "10", "11"), kFills, kIdle}),
+            stock("sz", "000001", {predicting(kIdle, "10", "11"), kFills, kReaches, kIdle, kIdle})};
 }
 
 PortfolioRules rules(int positions)
@@ -44,7 +35,7 @@ PortfolioRules rules(int positions)
 
 TEST(PortfolioFiles, TradesEquityAndMonthlyCsv)
 {
-    const std::vector<PortfolioStock> stocks = market();
+    const std::vector<PortfolioStock> stocks = twoStocks();
     const std::vector<Money> benchmark = {yuan(10000), yuan(10100), yuan(10100), yuan(9999), yuan(10000)};
     const PortfolioResult result = runPortfolio(stocks, std::vector<TrackRecord>(2), calendarOf(5), benchmark, rules(2));
     EXPECT_EQ(portfolioTradesCsv(stocks, result),
@@ -75,7 +66,7 @@ TEST(PortfolioFiles, TradesEquityAndMonthlyCsv)
 // a comma.
 TEST(PortfolioFiles, TradesNameAndIndustryOfEachStock)
 {
-    std::vector<PortfolioStock> stocks = market();
+    std::vector<PortfolioStock> stocks = twoStocks();
     stocks[0].info = {QStringLiteral("浦发银行"), QStringLiteral("PFYH"), QStringLiteral("银行")};
     stocks[1].info = {QStringLiteral("平安,银行"), QStringLiteral("PAYH"), QStringLiteral("\"银行\"")};
     const PortfolioResult result = runPortfolio(stocks, std::vector<TrackRecord>(2), calendarOf(5), {}, rules(2));
@@ -93,7 +84,7 @@ TEST(PortfolioFiles, TradesNameAndIndustryOfEachStock)
 TEST(PortfolioSweep, CombinationsAndSplit)
 {
     PortfolioMarket m;
-    m.stocks = market();
+    m.stocks = twoStocks();
     m.records = {std::vector<TrackRecord>(2), std::vector<TrackRecord>(2)};
     const std::vector<SweepLine> lines =
         sweepPortfolio(m, calendarOf(5), {1, 2}, {3, 1}, rules(1), QDate(2024, 1, 3), {});
@@ -117,7 +108,7 @@ TEST(PortfolioSweep, CombinationsAndSplit)
 TEST(PortfolioSweep, AStopEndsItBeforeTheCombinationsLeft)
 {
     PortfolioMarket m;
-    m.stocks = market();
+    m.stocks = twoStocks();
     m.records = {std::vector<TrackRecord>(2), std::vector<TrackRecord>(2)};
     std::vector<int> positions(20);
     std::iota(positions.begin(), positions.end(), 1);

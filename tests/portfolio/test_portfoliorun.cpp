@@ -20,15 +20,6 @@ PortfolioRules rules(int positions, std::int64_t minTrades)
     return r;
 }
 
-const Day kIdle = {"10.5", "10.6", "10.4", "10.5"};
-
-Day predicting(Day day, const char *buy, const char *sell)
-{
-    day.buy = buy;
-    day.sell = sell;
-    return day;
-}
-
 // Day 1 all four predict 10 / 11. Records: sh600001 3 of 4, sh600002 and
 // sz000001 4 of 5 (tied: market decides), sh600003 2 of 2, too few for 3.
 // Two slots: sh600002 and sz000001 get orders of 10,000 / 2 = 5,000.
