@@ -41,7 +41,8 @@ events::AppliedEvent dividend(int row = 2)
 const ExDateCase kCases[] = {
     {"bought after the ex-date at the halved buy point, sold at the halved sell point",
      "10", "11",
-     {kSignalDayInCents, {"10.50", "10.80", "10.20", "10.50"}, {"5.10", "5.30", "4.99", "5.20"}, {"5.20", "5.60", "5.10", "5.40"}},
+     {kSignalDayInCents, {"10.50", "10.80", "10.20", "10.50"}, {"5.10", "5.30", "4.99", "5.20"},
+      {"5.20", "5.60", "5.10", "5.40"}},
      {halving()}, Outcome::Reached, 2, "5", 3, "5.5", "0.100000"},
     {"bought before the ex-date, the return across it in the exit row's terms",
      "10", "11",

@@ -24,8 +24,8 @@
 
 namespace {
 
-// 300 rows of 1985 and early 1986: 241 rows analysed; with 100000 yuan the
-// account ends at 122297.24, buy-and-hold at 133945.04.
+// On kPriceFile with 100000 yuan the account ends at 122297.24,
+// buy-and-hold at 133945.04.
 
 class AccountPageTest : public ::testing::Test
 {

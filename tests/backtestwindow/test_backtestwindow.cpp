@@ -32,8 +32,6 @@
 
 namespace {
 
-// 300 rows of 1985 and early 1986: 241 days analysed.
-
 class BacktestWindowTest : public ::testing::Test
 {
 protected:

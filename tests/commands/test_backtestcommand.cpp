@@ -137,6 +137,7 @@ TEST_P(BacktestUsage, IsStatusTwoWithAMessage)
     EXPECT_TRUE(result.out.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(BacktestCommand, BacktestUsage, ::testing::ValuesIn(kBacktestUsageCases), rowName<BacktestUsageCase>);
+INSTANTIATE_TEST_SUITE_P(BacktestCommand, BacktestUsage, ::testing::ValuesIn(kBacktestUsageCases),
+                         rowName<BacktestUsageCase>);
 
 } // namespace

@@ -146,6 +146,7 @@ std::string caseName(const ::testing::TestParamInfo<std::tuple<Command, SettingC
 }
 
 INSTANTIATE_TEST_SUITE_P(BacktestAndScan, CommandSettings,
-                         ::testing::Combine(::testing::ValuesIn(kSettingCommands), ::testing::ValuesIn(kCases)), caseName);
+                         ::testing::Combine(::testing::ValuesIn(kSettingCommands), ::testing::ValuesIn(kCases)),
+                         caseName);
 
 } // namespace

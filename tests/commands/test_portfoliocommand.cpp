@@ -177,7 +177,8 @@ TEST_P(PortfolioUsage, FailsWithItsStatusAndNoReport)
     EXPECT_TRUE(result.out.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(PortfolioCommand, PortfolioUsage, ::testing::ValuesIn(kPortfolioBadUsage), rowName<PortfolioUsageCase>);
+INSTANTIATE_TEST_SUITE_P(PortfolioCommand, PortfolioUsage, ::testing::ValuesIn(kPortfolioBadUsage),
+                         rowName<PortfolioUsageCase>);
 
 class PortfolioBounds : public PortfolioCommand, public ::testing::WithParamInterface<BoundCase>
 {

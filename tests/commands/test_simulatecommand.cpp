@@ -10,8 +10,7 @@
 
 namespace {
 
-// 300 rows of 1985 and early 1986: 241 analysed rows, 20 positions.
-
+// On kPriceFile the account takes 20 positions.
 TEST(SimulateCommand, ReportsTheAccountBesideBuyAndHold)
 {
     const ProgramRun result = runProgram({QStringLiteral("simulate"), kPriceFile});
@@ -103,7 +102,8 @@ TEST_P(SimulateUsage, BadOptionsAreUsageErrors)
     EXPECT_TRUE(result.out.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(SimulateCommand, SimulateUsage, ::testing::ValuesIn(kSimulateBadUsage), rowName<SimulateUsageCase>);
+INSTANTIATE_TEST_SUITE_P(SimulateCommand, SimulateUsage, ::testing::ValuesIn(kSimulateBadUsage),
+                         rowName<SimulateUsageCase>);
 
 TEST(SimulateCommand, WritesTradesAndEquityAsCsv)
 {

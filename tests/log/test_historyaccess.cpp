@@ -147,7 +147,7 @@ const AccessRow kAccess[] = {
     {"UnwritableDirectoryClearCreatesNothing", kNoFileInForeignDir, clear, kNoCreateDenied, kMissing},
     {"UnreadableFileView", kUnreadableFile, view, kNoOpenDenied, kOld},
     {"UnreadableFileSave", kUnreadableFile, save, "saved", kOld},
-    {"WritableFileSave", kWritableFile, save, "saved", kOld + "------------------\r\nx\r\n\r\n"},
+    {"WritableFileSave", kWritableFile, save, "saved", kOld + kBlock},
     {"WritableFileClear", kWritableFile, clear, "cleared", ""},
 };
 

@@ -7,7 +7,6 @@
 
 namespace {
 
-
 struct ContentRow
 {
     const char *name;

@@ -20,7 +20,6 @@ namespace {
 
 using std::chrono::milliseconds;
 
-
 // A child process that takes the lock on log.txt, says so, keeps it for a
 // while and then ends; the parent waits for the lock to be taken.
 pid_t holdLock(int operation, milliseconds hold)

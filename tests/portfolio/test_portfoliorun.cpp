@@ -31,13 +31,12 @@ PortfolioRules rules(int positions, std::int64_t minTrades)
 // Day 5: sz000001 expires (L = max(1 + 3, 2 + 1) = 4) at the close.
 TEST(PortfolioRun, RankingSlotsAndAReplacedOrder)
 {
-    const Day fills = {"10.5", "10.6", "9.9", "10.5"};
     const std::vector<PortfolioStock> stocks = {
         stock("sh", "600001",
-              {predicting(kIdle, "10", "11"), predicting(kIdle, "10", "11"), predicting(kIdle, "10", "11"), fills,
+              {predicting(kIdle, "10", "11"), predicting(kIdle, "10", "11"), predicting(kIdle, "10", "11"), kFills,
                kIdle}),
-        stock("sh", "600002", {predicting(kIdle, "10", "11"), fills, {"10.5", "11.2", "10.4", "10.5"}, kIdle, kIdle}),
-        stock("sh", "600003", {predicting(kIdle, "10", "11"), fills, predicting(kIdle, "10", "11"), fills, kIdle}),
+        stock("sh", "600002", {predicting(kIdle, "10", "11"), kFills, {"10.5", "11.2", "10.4", "10.5"}, kIdle, kIdle}),
+        stock("sh", "600003", {predicting(kIdle, "10", "11"), kFills, predicting(kIdle, "10", "11"), kFills, kIdle}),
         stock("sz", "000001",
               {predicting(kIdle, "10", "11"), predicting(kIdle, "10.2", "11"), {"10.5", "10.6", "10.1", "10.5"},
                kIdle, kIdle}),
@@ -89,11 +88,10 @@ TEST(PortfolioRun, SellsPayBuysBudgetsAndSuspension)
 // the end; an order of a file that ends lapses with it and frees its slot.
 TEST(PortfolioRun, FileEndingEarly)
 {
-    const Day fills = {"10.5", "10.6", "9.9", "10.5"};
     std::vector<PortfolioStock> stocks = {
-        stock("sh", "600020", {predicting(kIdle, "10", "11"), fills}),
+        stock("sh", "600020", {predicting(kIdle, "10", "11"), kFills}),
         stock("sh", "600021", {predicting(kIdle, "9", "11"), kIdle}),
-        stock("sh", "600022", {kIdle, kIdle, predicting(kIdle, "10", "11"), fills, kIdle}),
+        stock("sh", "600022", {kIdle, kIdle, predicting(kIdle, "10", "11"), kFills, kIdle}),
     };
     const std::vector<TrackRecord> records(3);
     const PortfolioResult result = runPortfolio(stocks, records, calendarOf(5), {}, rules(2, 0));
